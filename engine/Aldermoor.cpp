@@ -1,0 +1,3 @@
+#include "engine/Aldermoor.h"
+
+Aldermoor::Aldermoor() {}

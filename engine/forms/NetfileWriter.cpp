@@ -1,0 +1,142 @@
+#include "engine/forms/NetfileWriter.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace ontario {
+
+namespace {
+
+// Cents from 21,000,000 dollars upward no longer fit the 32-bit value element.
+constexpr double kLargeCentsAmount = 21000000.0;
+// Nudge that makes an amount held just below a cent (0.29 as 0.28999...) count the cent.
+constexpr double kCentNudge = 0.000001;
+// Largest magnitude that converts to a 64-bit integer without overflow.
+constexpr double kInt64Limit = 9.2e18;
+constexpr int kTextBytes = 9;
+
+std::int64_t saturatedInt64(double v) {
+    if (std::isnan(v))
+        return 0;
+    if (v >= kInt64Limit)
+        return static_cast<std::int64_t>(kInt64Limit);
+    if (v <= -kInt64Limit)
+        return -static_cast<std::int64_t>(kInt64Limit);
+    return static_cast<std::int64_t>(v);  // truncates toward zero
+}
+
+int clampedInt(std::int64_t n) {
+    if (n > INT32_MAX)
+        return INT32_MAX;
+    if (n < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(n);
+}
+
+// Longest prefix of at most max bytes that does not split a UTF-8 character.
+std::string utf8Prefix(const QByteArray& utf8, int max) {
+    int n = utf8.size() < max ? utf8.size() : max;
+    if (n < utf8.size())
+        while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+            --n;
+    return std::string(utf8.constData(), static_cast<size_t>(n));
+}
+
+std::string xmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::int64_t NetfileWriter::roundDollars(double v) {
+    std::int64_t n = v > 0.0 ? saturatedInt64(v + 0.5) : saturatedInt64(v - 0.5);
+    if (n == 0)
+        n = v > 0.0 ? 1 : -1;  // a filed dollar line is never 0
+    return n;
+}
+
+std::int64_t NetfileWriter::toCents(double v) {
+    double nudged = v > 0.0 ? v + kCentNudge : v - kCentNudge;
+    return saturatedInt64(nudged * 100.0);
+}
+
+void NetfileWriter::emit(int code, const char* valueElement, const NetfileLineStru& record) {
+    if (m_param.pFile)
+        std::fprintf(m_param.pFile, "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n%s</comm:ReturnLine>\n",
+                     code, valueElement);
+    m_param.pLineMap->insert({code, record});  // keeps the first value of a code
+    ++*m_param.pLineCount;
+}
+
+void NetfileWriter::emitNumber(int code, std::int64_t printed, const NetfileLineStru& record) {
+    char element[64];
+    std::snprintf(element, sizeof element, "<comm:FieldValue>%" PRId64 "</comm:FieldValue>\n", printed);
+    emit(code, element, record);
+}
+
+void NetfileWriter::dollars(int code, double v) {
+    if (!(std::fabs(v) > 0.009))
+        return;
+    std::int64_t n = roundDollars(v);
+    NetfileLineStru record;
+    record.kind = NETFILE_DOLLARS;
+    record.value.dValue = static_cast<double>(n);
+    emitNumber(code, n, record);
+}
+
+void NetfileWriter::cents(int code, double v) {
+    if (!(std::fabs(v) > 0.009))
+        return;
+    // Below 21,000,000 the cents fit 32 bits; above they are printed as 64-bit. Both are
+    // computed in 64 bits so no amount wraps.
+    NetfileLineStru record;
+    record.kind = NETFILE_CENTS;
+    record.value.dValue = v;
+    emitNumber(code, toCents(v), record);
+}
+
+void NetfileWriter::box(int code, int boxValue) {
+    if (boxValue != 0)
+        constant(code, 1);
+}
+
+void NetfileWriter::constant(int code, int number) {
+    NetfileLineStru record;
+    record.kind = NETFILE_INTEGER;
+    record.value.nValue = number;
+    emitNumber(code, number, record);
+}
+
+void NetfileWriter::count(int code, double v) {
+    if (!(std::fabs(v) > 0.009))
+        return;
+    std::int64_t written = saturatedInt64(v > 0.0 ? v + kCentNudge : v - kCentNudge);
+    NetfileLineStru record;
+    record.kind = NETFILE_INTEGER;
+    record.value.nValue = clampedInt(saturatedInt64(v));  // recorded truncated, without the nudge
+    emitNumber(code, written, record);
+}
+
+void NetfileWriter::text(int code, const CString& value) {
+    std::string cut = utf8Prefix(value.toUtf8(), kTextBytes);
+    std::string padded = std::string(static_cast<size_t>(kTextBytes) - cut.size(), ' ') + cut;
+    std::string element = "<comm:FieldValue>" + xmlEscaped(padded) + "</comm:FieldValue>\n";
+    NetfileLineStru record;
+    record.kind = NETFILE_TEXT;
+    std::memset(record.value.szValue, 0, sizeof record.value.szValue);
+    std::memcpy(record.value.szValue, cut.data(), cut.size());
+    emit(code, element.c_str(), record);
+}
+
+}  // namespace ontario

@@ -1,0 +1,7 @@
+#pragma once
+#include <brennick/CTaxData_Form.h>
+
+class TaxData_ON_Credit : public CTaxData_Form {
+public:
+    TaxData_ON_Credit();
+};

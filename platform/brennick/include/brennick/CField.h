@@ -1,0 +1,149 @@
+#pragma once
+// Typed fields of a form data model. A field holds its value, its electronic-filing
+// field code (or printed line number) and the flags its constructor was given. Its
+// name is assigned when the form registers it in its field list.
+#include <brennick/CString.h>
+#include <brennick/Enums.h>
+#include <QDate>
+
+class CField {
+public:
+    enum class Kind { Float, Percent, Int, Bool, String, Date };
+
+    virtual ~CField() = default;
+    CField(const CField&) = delete;
+    CField& operator=(const CField&) = delete;
+
+    virtual Kind kind() const = 0;
+    // Copies the value of a field of the same kind; other kinds are ignored.
+    virtual void copyValueFrom(const CField& other) = 0;
+
+    CString m_name;
+    int m_nCode = 0;
+    bool m_bCalculated = false;
+    ENUMTYPE_FIELD_ATTR m_nAttr = 0;
+    int m_nFiling = 0;
+    unsigned m_nFlags = 0;
+
+protected:
+    CField(int code, bool calculated, ENUMTYPE_FIELD_ATTR attr, int filing, unsigned flags)
+        : m_nCode(code), m_bCalculated(calculated), m_nAttr(attr), m_nFiling(filing), m_nFlags(flags) {}
+};
+
+class CFloatField : public CField {
+public:
+    // Short form: (initial, code).
+    CFloatField(double initial, int code) : CField(code, false, 0, 0, 0), m_value(initial) {}
+    // Long form: (present, initial, code, calculated, attribute, filing, flags).
+    CFloatField(bool, double initial, int code, bool calculated, ENUMTYPE_FIELD_ATTR attr, int filing,
+                unsigned flags)
+        : CField(code, calculated, attr, filing, flags), m_value(initial) {}
+    // Five-argument form: (initial, code, calculated, flags, attribute).
+    CFloatField(double initial, int code, bool calculated, unsigned flags, ENUMTYPE_FIELD_ATTR attr)
+        : CField(code, calculated, attr, 0, flags), m_value(initial) {}
+
+    CFloatField& operator=(double value) {
+        m_value = value;
+        return *this;
+    }
+    operator double() const { return m_value; }
+    double value() const { return m_value; }
+
+    Kind kind() const override { return Kind::Float; }
+    void copyValueFrom(const CField& other) override;
+
+    double m_value;
+};
+
+class CPercentField : public CFloatField {
+public:
+    CPercentField(bool present, double initial, int code, bool calculated, ENUMTYPE_FIELD_ATTR attr, int filing,
+                  unsigned flags)
+        : CFloatField(present, initial, code, calculated, attr, filing, flags) {}
+    CPercentField(double initial, int code, bool calculated, unsigned flags)
+        : CFloatField(initial, code, calculated, flags, 0) {}
+
+    CPercentField& operator=(double value) {
+        m_value = value;
+        return *this;
+    }
+    Kind kind() const override { return Kind::Percent; }
+};
+
+class CIntField : public CField {
+public:
+    // (initial, attribute): a radio answer, -1 when unanswered.
+    CIntField(int initial, ENUMTYPE_FIELD_ATTR attr) : CField(0, false, attr, 0, 0), m_value(initial) {}
+    // (code, initial, attribute, filing, flags).
+    CIntField(int code, int initial, ENUMTYPE_FIELD_ATTR attr, int filing, unsigned flags)
+        : CField(code, false, attr, filing, flags), m_value(initial) {}
+
+    CIntField& operator=(int value) {
+        m_value = value;
+        return *this;
+    }
+    operator int() const { return m_value; }
+    Kind kind() const override { return Kind::Int; }
+    void copyValueFrom(const CField& other) override;
+
+    int m_value;
+};
+
+class CBoolField : public CField {
+public:
+    // (code, initial): a check box that is not filed.
+    CBoolField(int code, int initial) : CField(code, false, 0, 0, 0), m_value(initial) {}
+    // (initial).
+    explicit CBoolField(int initial) : CField(0, false, 0, 0, 0), m_value(initial) {}
+    // (code, initial, attribute, filing, flags).
+    CBoolField(int code, int initial, ENUMTYPE_FIELD_ATTR attr, int filing, unsigned flags)
+        : CField(code, false, attr, filing, flags), m_value(initial) {}
+
+    CBoolField& operator=(int value) {
+        m_value = value;
+        return *this;
+    }
+    operator int() const { return m_value; }
+    bool isSet() const { return m_value != 0; }
+    Kind kind() const override { return Kind::Bool; }
+    void copyValueFrom(const CField& other) override;
+
+    int m_value;
+};
+
+class CStringField : public CField {
+public:
+    // (code, initial, maximum length, flags).
+    CStringField(int code, const char* initial, int maxLength, unsigned flags)
+        : CField(code, false, 0, 0, flags), m_value(initial), m_nMaxLength(maxLength) {}
+    // (initial, maximum length).
+    CStringField(const char* initial, int maxLength)
+        : CField(0, false, 0, 0, 0), m_value(initial), m_nMaxLength(maxLength) {}
+
+    CStringField& operator=(const CString& value) {
+        m_value = value;
+        return *this;
+    }
+    // True when the text holds nothing but blanks.
+    bool IsEmptyIfRemoveBlank() const { return m_value.trimmed().isEmpty(); }
+    Kind kind() const override { return Kind::String; }
+    void copyValueFrom(const CField& other) override;
+
+    CString m_value;
+    int m_nMaxLength;
+};
+
+class CDateField : public CField {
+public:
+    // (code, attribute); the date starts invalid (not entered).
+    CDateField(int code, ENUMTYPE_FIELD_ATTR attr) : CField(code, false, attr, 0, 0) {}
+
+    CDateField& operator=(const QDate& value) {
+        m_value = value;
+        return *this;
+    }
+    Kind kind() const override { return Kind::Date; }
+    void copyValueFrom(const CField& other) override;
+
+    QDate m_value;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A jurisdiction's tax brackets: each level is a threshold, the rate above it and the
+// tax on income up to the threshold.
+#include <vector>
+
+struct TAX_STAIR_LEVEL {
+    double threshold;
+    double rate;
+    double taxAtThreshold;
+};
+
+struct STRUCT_TAX_STAIRS_JURISDICTION {
+    std::vector<TAX_STAIR_LEVEL> levels;
+
+    void addLevel(double threshold, double rate, double taxAtThreshold);
+    // Gives the threshold, rate and tax at threshold of the bracket holding the income:
+    // the last level whose threshold the income reaches. Below the first level (or with
+    // no levels), all three are 0. Answers the tax on the income.
+    double CalcAlgoForSetFieldsToCalcTax(double income, double& threshold, double& rate, double& taxAtThreshold) const;
+};

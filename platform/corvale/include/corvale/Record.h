@@ -1,0 +1,18 @@
+#pragma once
+// Every federal record that a host can state in a few lines exposes its settable
+// members by name through a visitor, so a host or a test sets them without a table
+// kept by hand.
+
+class RecordVisitor {
+public:
+    virtual ~RecordVisitor() = default;
+    virtual void amount(const char* name, double& value) = 0;
+    virtual void integer(const char* name, int& value) = 0;
+    virtual void flag(const char* name, bool& value) = 0;
+};
+
+class CSettableRecord {
+public:
+    virtual ~CSettableRecord() = default;
+    virtual void visitMembers(RecordVisitor& visitor) = 0;
+};
