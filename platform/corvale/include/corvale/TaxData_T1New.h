@@ -13,9 +13,13 @@ public:
     void visitMembers(RecordVisitor& visitor) override;
 
     int GetAge() const { return m_nAge; }
+    bool HasSpouse() const { return m_bHasSpouse; }
+    bool IsDeceasedForEfileReporting() const { return m_bDeceasedForEfile; }
 
     // Age at the end of the tax year.
     int m_nAge = 40;
+    bool m_bHasSpouse = false;
+    bool m_bDeceasedForEfile = false;
     // Taxable income, line 26000.
     double m_dLine26000 = 0.0;
     // Net income, line 23600.
