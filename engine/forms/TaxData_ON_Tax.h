@@ -227,6 +227,8 @@ private:
     // An amount prorated by a day count: amount / days in the year * day count.
     double prorate(double amount, double days) const;
     void registerMembers();
+    // Lines 11 to 13 of the first pass: the spouse amount.
+    int CalcF5812();
     void calcPartBCredits();
     void calcMedicalExpenses();
     void calcTaxBeforeSurtax();
