@@ -19,9 +19,16 @@ void CProvincialTaxManager::CopyWizDataToForms() {}
 void CProvincialTaxManager::CopyFormsToWizData() {}
 void CProvincialTaxManager::InitTaxBrackets() {}
 
+// Line 5 of a provincial Schedule 2: the spouse's taxable income, or, when it reaches past
+// the first bracket, the spouse's provincial tax on it divided by the lowest rate.
 double CProvincialTaxManager::CalcSpouseTaxIncForS2(double spouseTaxableIncomeIn, double& spouseTaxableIncome) {
     spouseTaxableIncome = spouseTaxableIncomeIn;
-    return spouseTaxableIncomeIn;
+    const std::vector<TAX_STAIR_LEVEL>& levels = m_taxStairs.levels;
+    if (levels.size() < 2 || levels.front().rate <= 0.0 || spouseTaxableIncomeIn <= levels[1].threshold)
+        return spouseTaxableIncomeIn;
+    double threshold = 0.0, rate = 0.0, taxAtThreshold = 0.0;
+    const double tax = m_taxStairs.CalcAlgoForSetFieldsToCalcTax(spouseTaxableIncomeIn, threshold, rate, taxAtThreshold);
+    return tax / levels.front().rate;
 }
 
 int CProvincialTaxManager::existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(TaxData_Sch5*, double) { return 0; }

@@ -32,7 +32,9 @@ public:
     virtual void CopyFormsToWizData();
     virtual void InitTaxBrackets();
     // Spouse's taxable income for Schedule 2: fills spouseTaxableIncome with the spouse's
-    // line 26000 and answers it (line 5 of the provincial Schedule 2).
+    // line 26000 (the first argument) and answers line 5 of the provincial Schedule 2: that
+    // income, or above the first bracket the spouse's tax on it from m_taxStairs divided by
+    // the lowest bracket rate.
     virtual double CalcSpouseTaxIncForS2(double spouseTaxableIncomeIn, double& spouseTaxableIncome);
     virtual int existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(TaxData_Sch5* pSch5, double amount);
     virtual double CalcLoggingCredit(TaxData_T1New* pReturn);

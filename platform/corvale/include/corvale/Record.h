@@ -2,6 +2,7 @@
 // Every federal record that a host can state in a few lines exposes its settable
 // members by name through a visitor, so a host or a test sets them without a table
 // kept by hand.
+#include <brennick/CString.h>
 
 class RecordVisitor {
 public:
@@ -9,6 +10,12 @@ public:
     virtual void amount(const char* name, double& value) = 0;
     virtual void integer(const char* name, int& value) = 0;
     virtual void flag(const char* name, bool& value) = 0;
+    // Text members (names, address, social insurance number); a visitor that only deals
+    // in numbers leaves them alone.
+    virtual void text(const char* name, CString& value) {
+        (void)name;
+        (void)value;
+    }
 };
 
 class CSettableRecord {
