@@ -101,8 +101,9 @@ TEST(ManagerRegistry, DetachClearsTheMemberOfTheFormsIdWhicheverFormItHeld) {
     EXPECT_EQ(all.manager.m_pONBEN, nullptr);
     auto members = formMembers(all.manager);
     for (size_t j = 0; j < members.size(); ++j) {
-        if (kIds[j] != FORM_ON_BEN)
+        if (kIds[j] != FORM_ON_BEN) {
             EXPECT_NE(members[j], nullptr) << "member " << j;
+        }
     }
 }
 
