@@ -6,13 +6,14 @@
 #include <corvale/CProvincialTaxManager.h>
 
 #include <map>
+#include <vector>
 
 class TableTaxManager : public CProvincialTaxManager {
 public:
     explicit TableTaxManager(ENUMTYPE_PROVINCE province = PROV_BC) : CProvincialTaxManager(province) {}
 
     int GetProvAmount(int code, double* value) override {
-        ++amountQueries;
+        amountCodesAsked.push_back(code);
         const auto found = amounts.find(code);
         if (found == amounts.end())
             return 0;
@@ -21,7 +22,7 @@ public:
     }
 
     int GetProvFlag(int code, int* value) override {
-        ++flagQueries;
+        flagCodesAsked.push_back(code);
         const auto found = flags.find(code);
         if (found == flags.end())
             return 0;
@@ -31,6 +32,7 @@ public:
 
     std::map<int, double> amounts;
     std::map<int, int> flags;
-    int amountQueries = 0;
-    int flagQueries = 0;
+    // The codes asked, in order.
+    std::vector<int> amountCodesAsked;
+    std::vector<int> flagCodesAsked;
 };
