@@ -71,7 +71,7 @@ std::int64_t NetfileWriter::toCents(double v) {
     return saturatedInt64(nudged * 100.0);
 }
 
-void NetfileWriter::emit(int code, const char* valueElement, const NetfileLineStru& record) {
+void NetfileWriter::emitLine(int code, const char* valueElement, const NetfileLineStru& record) {
     if (m_param.pFile)
         std::fprintf(m_param.pFile, "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n%s</comm:ReturnLine>\n",
                      code, valueElement);
@@ -82,7 +82,7 @@ void NetfileWriter::emit(int code, const char* valueElement, const NetfileLineSt
 void NetfileWriter::emitNumber(int code, std::int64_t printed, const NetfileLineStru& record) {
     char element[64];
     std::snprintf(element, sizeof element, "<comm:FieldValue>%" PRId64 "</comm:FieldValue>\n", printed);
-    emit(code, element, record);
+    emitLine(code, element, record);
 }
 
 void NetfileWriter::dollars(int code, double v) {
@@ -136,7 +136,7 @@ void NetfileWriter::text(int code, const CString& value) {
     record.kind = NETFILE_TEXT;
     std::memset(record.value.szValue, 0, sizeof record.value.szValue);
     std::memcpy(record.value.szValue, cut.data(), cut.size());
-    emit(code, element.c_str(), record);
+    emitLine(code, element.c_str(), record);
 }
 
 }  // namespace ontario

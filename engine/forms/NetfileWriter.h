@@ -24,8 +24,9 @@ public:
     void count(int code, double v);
     // Text, at most its first 9 bytes of UTF-8, right-aligned in 9: always written.
     void text(int code, const CString& value);
-    // A line with a literal value element and the given record.
-    void emit(int code, const char* valueElement, const NetfileLineStru& record);
+    // A line with a literal value element and the given record (named so as not to meet
+    // Qt's emit keyword).
+    void emitLine(int code, const char* valueElement, const NetfileLineStru& record);
 
     static std::int64_t roundDollars(double v);
     static std::int64_t toCents(double v);
