@@ -54,7 +54,7 @@ const char* const kWorksheetNames[] = {
 
 }  // namespace
 
-TEST(ON428Members, FieldListHoldsTheNamedFieldsInFormOrder) {
+TEST(ON428FormMembers, FieldListHoldsTheNamedFieldsInFormOrder) {
     TaxData_ON_Tax form;
     ASSERT_EQ(form.m_fieldList.size(), std::size(kFieldNames));
     for (size_t i = 0; i < std::size(kFieldNames); ++i)
@@ -62,14 +62,14 @@ TEST(ON428Members, FieldListHoldsTheNamedFieldsInFormOrder) {
     EXPECT_EQ(form.formId(), FORM_ON428);
 }
 
-TEST(ON428Members, SpouseBaseAmountIsNotRegistered) {
+TEST(ON428FormMembers, SpouseBaseAmountIsNotRegistered) {
     TaxData_ON_Tax form;
     for (CField* field : form.m_fieldList)
         EXPECT_NE(field, &form.m_spouseBaseAmt);
     EXPECT_TRUE(form.m_spouseBaseAmt.m_name.isEmpty());
 }
 
-TEST(ON428Members, WorksheetListHoldsTheWorksheetsInFormOrder) {
+TEST(ON428FormMembers, WorksheetListHoldsTheWorksheetsInFormOrder) {
     TaxData_ON_Tax form;
     ASSERT_EQ(form.m_worksheetList.size(), std::size(kWorksheetNames));
     size_t i = 0;
@@ -79,7 +79,7 @@ TEST(ON428Members, WorksheetListHoldsTheWorksheetsInFormOrder) {
     EXPECT_EQ(form.m_worksheetList.back(), &form.fld_ws_6152);
 }
 
-TEST(ON428Members, FieldsCarryTheirFilingCodesAndKinds) {
+TEST(ON428FormMembers, FieldsCarryTheirFilingCodesAndKinds) {
     TaxData_ON_Tax form;
     struct Case { const CField* field; int code; bool calculated; int filing; unsigned flags; };
     const Case cases[] = {
@@ -105,7 +105,7 @@ TEST(ON428Members, FieldsCarryTheirFilingCodesAndKinds) {
     EXPECT_DOUBLE_EQ(form.fld_5872_dep3.m_dMaxAmount, 13274.0);
 }
 
-TEST(ON428Members, RawMembersStartCleared) {
+TEST(ON428FormMembers, RawMembersStartCleared) {
     TaxData_ON_Tax form;
     EXPECT_EQ(form.m_nDepChildren, 0);
     EXPECT_EQ(form.m_nDisabledDep, 0);
@@ -119,7 +119,7 @@ TEST(ON428Members, RawMembersStartCleared) {
 
 // The day counts start at a full year so a calculation before the preparation pass
 // divides by no zero.
-TEST(ON428Members, DayCountsStartAtAFullYear) {
+TEST(ON428FormMembers, DayCountsStartAtAFullYear) {
     TaxData_ON_Tax form;
     EXPECT_DOUBLE_EQ(form.m_dDaysInYear, 365.0);
     EXPECT_DOUBLE_EQ(form.m_dProrateDaysBasic, 365.0);
