@@ -1,19 +1,97 @@
 // ontario-host: loads the Ontario module at run time and drives it as a host does.
-#include <corvale/CProvincialTaxManager.h>
-#include <dlfcn.h>
+//
+//   ontario-host calc [--json] [--module PATH] FILE
+//   ontario-host netfile [--spouse] [--module PATH] FILE
+//
+// Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module.
+#include "InputError.h"
+#include "ModuleLoader.h"
+#include "Report.h"
+#include "ReturnInput.h"
+#include "Road.h"
+
+#include <QJsonDocument>
+#include <QStringList>
+
 #include <cstdio>
 
-int main() {
-    void* module = dlopen(ONTARIO_MODULE_PATH, RTLD_NOW);
-    if (!module) {
-        std::fprintf(stderr, "cannot load the Ontario module: %s\n", dlerror());
-        return 1;
+namespace {
+
+constexpr int kExitBadReturn = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoModule = 3;
+
+const char kUsage[] =
+    "usage: ontario-host calc [--json] [--module PATH] FILE\n"
+    "       ontario-host netfile [--spouse] [--module PATH] FILE\n"
+    "  calc     computes the return and prints a readable report (--json: every field,\n"
+    "           message, return line, the summary and the estimates, as JSON)\n"
+    "  netfile  computes the return and prints its return lines as the forms wrote them\n"
+    "           (--spouse: the spouse's return lines)\n"
+    "  --module the Ontario module to load (default: $ONTARIO_MODULE, else the built one)\n";
+
+struct Options {
+    QString command;
+    QString file;
+    QString module;
+    bool json = false;
+    bool spouse = false;
+};
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    if (argc < 2)
+        return false;
+    options.command = QString::fromLocal8Bit(argv[1]);
+    if (options.command != "calc" && options.command != "netfile")
+        return false;
+    for (int i = 2; i < argc; ++i) {
+        QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--json" && options.command == "calc")
+            options.json = true;
+        else if (arg == "--spouse" && options.command == "netfile")
+            options.spouse = true;
+        else if (arg == "--module" && i + 1 < argc)
+            options.module = QString::fromLocal8Bit(argv[++i]);
+        else if (arg.startsWith("--") || !options.file.isEmpty())
+            return false;
+        else
+            options.file = arg;
     }
-    auto factory = reinterpret_cast<GetTaxManagerFn>(dlsym(module, "GetTaxManager"));
-    if (!factory)
-        return 1;
-    CProvincialTaxManager* manager = factory();
-    std::printf("province %d\n", manager->GetProvince());
-    delete manager;
+    return !options.file.isEmpty();
+}
+
+void print(const QByteArray& text) { std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    GetTaxManagerFn factory = nullptr;
+    try {
+        factory = host::loadTaxManagerFactory(host::modulePath(options.module));
+    } catch (const host::ModuleError& error) {
+        std::fprintf(stderr, "ontario-host: %s\n", error.what());
+        return kExitNoModule;
+    }
+    try {
+        host::ReturnInput input = host::readReturnFile(options.file);
+        if (options.spouse && !input.spouse)
+            throw host::InputError("spouse", "the return has no spouse return");
+        host::Household household(factory, input);
+        household.calculate();
+        if (options.command == "netfile")
+            print(host::returnLinesText(options.spouse ? *household.spouse() : household.filer()));
+        else if (options.json)
+            print(QJsonDocument(host::jsonReport(household)).toJson(QJsonDocument::Indented));
+        else
+            print(host::textReport(household));
+    } catch (const host::InputError& error) {
+        std::fprintf(stderr, "ontario-host: %s: %s\n", options.file.toLocal8Bit().constData(), error.what());
+        return kExitBadReturn;
+    }
     return 0;
 }

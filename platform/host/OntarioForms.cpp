@@ -1,0 +1,61 @@
+#include "OntarioForms.h"
+
+#include "JsonValues.h"
+
+namespace host {
+
+const OntarioFormKind* ontarioFormByKey(const QString& key) {
+    for (const OntarioFormKind& kind : kOntarioForms)
+        if (key == QLatin1String(kind.key))
+            return &kind;
+    return nullptr;
+}
+
+const OntarioFormKind* ontarioFormById(ENUMTYPE_FORM id) {
+    for (const OntarioFormKind& kind : kOntarioForms)
+        if (kind.id == id)
+            return &kind;
+    return nullptr;
+}
+
+void setFieldFromJson(CField& field, const QJsonValue& value, const QString& path) {
+    switch (field.kind()) {
+    case CField::Kind::Float:
+    case CField::Kind::Percent:
+        static_cast<CFloatField&>(field).m_value = readAmount(value, path);
+        return;
+    case CField::Kind::Int:
+        static_cast<CIntField&>(field).m_value = readWholeNumber(value, path);
+        return;
+    case CField::Kind::Bool:
+        static_cast<CBoolField&>(field).m_value = readBox(value, path);
+        return;
+    case CField::Kind::String:
+        static_cast<CStringField&>(field).m_value = readText(value, path);
+        return;
+    case CField::Kind::Date:
+        static_cast<CDateField&>(field).m_value = readDate(value, path);
+        return;
+    }
+}
+
+QJsonValue fieldToJson(const CField& field) {
+    switch (field.kind()) {
+    case CField::Kind::Float:
+    case CField::Kind::Percent:
+        return static_cast<const CFloatField&>(field).m_value;
+    case CField::Kind::Int:
+        return static_cast<const CIntField&>(field).m_value;
+    case CField::Kind::Bool:
+        return static_cast<const CBoolField&>(field).m_value;
+    case CField::Kind::String:
+        return QString(static_cast<const CStringField&>(field).m_value);
+    case CField::Kind::Date: {
+        const QDate& date = static_cast<const CDateField&>(field).m_value;
+        return date.isValid() ? date.toString("yyyy-MM-dd") : QString();
+    }
+    }
+    return QJsonValue();
+}
+
+}  // namespace host

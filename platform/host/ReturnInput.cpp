@@ -1,0 +1,176 @@
+#include "ReturnInput.h"
+
+#include "JsonValues.h"
+#include "OntarioForms.h"
+
+#include <corvale/FederalReturn.h>
+
+#include <QFile>
+#include <QJsonArray>
+
+namespace host {
+
+FederalForms::FederalForms() = default;
+FederalForms::~FederalForms() = default;
+FederalForms::FederalForms(FederalForms&&) noexcept = default;
+FederalForms& FederalForms::operator=(FederalForms&&) noexcept = default;
+
+std::vector<CSettableRecord*> FederalForms::all() const {
+    std::vector<CSettableRecord*> forms;
+    for (CSettableRecord* form : std::initializer_list<CSettableRecord*>{
+             sch5.get(), sch2.get(), sch9.get(), sch11.get(), dividend.get(), t2203.get(), t691.get(), t1206.get()})
+        if (form)
+            forms.push_back(form);
+    for (const auto& form : foreignTaxCredits)
+        forms.push_back(form.get());
+    return forms;
+}
+
+ReturnInput::ReturnInput() = default;
+ReturnInput::~ReturnInput() = default;
+ReturnInput::ReturnInput(ReturnInput&&) noexcept = default;
+ReturnInput& ReturnInput::operator=(ReturnInput&&) noexcept = default;
+
+namespace {
+
+ENUMTYPE_PROVINCE readProvince(const QJsonValue& value, const QString& path) {
+    int code = readWholeNumber(value, path);
+    if (code < PROV_NONE || code >= PROV_COUNT)
+        throw InputError(path, QString("province code %1 is not one of 0 to %2").arg(code).arg(PROV_COUNT - 1));
+    return code;
+}
+
+// A dependant: name, birth date, whether they qualify, whether they are impaired, net income.
+DependantRecord readDependant(const QJsonValue& value, const QString& path) {
+    QJsonObject object = readObject(value, path);
+    DependantRecord record;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        QString key = it.key();
+        QString at = childPath(path, key);
+        if (key == "name")
+            record.name = readText(it.value(), at);
+        else if (key == "birthDate")
+            record.birthDate = readDate(it.value(), at);
+        else if (key == "qualifying")
+            record.qualifying = readBox(it.value(), at);
+        else if (key == "impaired")
+            record.impaired = readBox(it.value(), at);
+        else if (key == "netIncome")
+            record.netIncome = readAmount(it.value(), at);
+        else
+            throw InputError(at, "unknown key");
+    }
+    return record;
+}
+
+void readDependants(DependantInfoStruct& dependants, const QJsonValue& value, const QString& path) {
+    if (!value.isArray())
+        throw InputError(path, "expected a list of dependants");
+    QJsonArray list = value.toArray();
+    for (int i = 0; i < list.size(); ++i)
+        dependants.records.push_back(readDependant(list.at(i), indexPath(path, i)));
+}
+
+template <typename Form>
+void readForm(std::unique_ptr<Form>& slot, const QJsonValue& value, const QString& path) {
+    auto form = std::make_unique<Form>();
+    readRecord(*form, value, path);
+    slot = std::move(form);
+}
+
+void readForeignTaxCredits(FederalForms& forms, const QJsonValue& value, const QString& path) {
+    if (!value.isArray())
+        throw InputError(path, "expected a list of foreign tax credit forms");
+    QJsonArray list = value.toArray();
+    for (int i = 0; i < list.size(); ++i) {
+        std::unique_ptr<TaxData_T2209_2036> form;
+        readForm(form, list.at(i), indexPath(path, i));
+        forms.foreignTaxCreditList.push_back(form.get());
+        forms.foreignTaxCredits.push_back(std::move(form));
+    }
+}
+
+void readFederalForms(FederalForms& forms, const QJsonValue& value, const QString& path) {
+    QJsonObject object = readObject(value, path);
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        QString key = it.key();
+        QString at = childPath(path, key);
+        if (key == "Sch5")
+            readForm(forms.sch5, it.value(), at);
+        else if (key == "Sch2")
+            readForm(forms.sch2, it.value(), at);
+        else if (key == "Sch9")
+            readForm(forms.sch9, it.value(), at);
+        else if (key == "Sch11")
+            readForm(forms.sch11, it.value(), at);
+        else if (key == "Dividend")
+            readForm(forms.dividend, it.value(), at);
+        else if (key == "T2203")
+            readForm(forms.t2203, it.value(), at);
+        else if (key == "T691")
+            readForm(forms.t691, it.value(), at);
+        else if (key == "T1206")
+            readForm(forms.t1206, it.value(), at);
+        else if (key == "T2209_2036")
+            readForeignTaxCredits(forms, it.value(), at);
+        else
+            throw InputError(at, "unknown federal form (known: Sch5, Sch2, Sch9, Sch11, Dividend, T2203, "
+                                 "T691, T1206, T2209_2036)");
+    }
+}
+
+// Only the shape is checked here: form keys and objects of values. Field names and kinds
+// are checked against each form's field list when the forms exist.
+QJsonObject readOntarioShape(const QJsonValue& value, const QString& path) {
+    QJsonObject object = readObject(value, path);
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        QString at = childPath(path, it.key());
+        if (!ontarioFormByKey(it.key()))
+            throw InputError(at, "unknown Ontario form (known: ON428, ON428-A, ON(S2), ON(S11), T1219-ON, "
+                                 "ON479, ON479-A, ON(S12), T1221, ON-BEN)");
+        readObject(it.value(), at);
+    }
+    return object;
+}
+
+}  // namespace
+
+ReturnInput readReturn(const QJsonObject& object, const QString& path) {
+    ReturnInput input;
+    input.path = path;
+    input.federal = std::make_unique<TaxData_T1New>();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        QString key = it.key();
+        QString at = childPath(path, key);
+        if (key == "description")
+            readText(it.value(), at);
+        else if (key == "yearEndProvince")
+            input.yearEndProvince = readProvince(it.value(), at);
+        else if (key == "mainTaxProvince")
+            input.mainTaxProvince = readProvince(it.value(), at);
+        else if (key == "federal")
+            readRecord(*input.federal, it.value(), at);
+        else if (key == "dependants")
+            readDependants(input.dependants, it.value(), at);
+        else if (key == "federalForms")
+            readFederalForms(input.forms, it.value(), at);
+        else if (key == "ontario")
+            input.ontario = readOntarioShape(it.value(), at);
+        else if (key == "spouse" && path.isEmpty())
+            input.spouse = std::make_unique<ReturnInput>(readReturn(readObject(it.value(), at), at));
+        else
+            throw InputError(at, "unknown key");
+    }
+    return input;
+}
+
+ReturnInput readReturnText(const QByteArray& text) { return readReturn(parseDocument(text)); }
+
+ReturnInput readReturnFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw InputError(QString(), QString("cannot read the file: %1").arg(file.errorString()));
+    return readReturnText(file.readAll());
+}
+
+}  // namespace host

@@ -1,0 +1,69 @@
+#pragma once
+// One return as a return file states it: the federal return, its dependants, the optional
+// federal forms, the values of Ontario fields by form and "fld_" name, the provinces, and
+// for a couple the spouse's return of the same shape.
+#include <brennick/DependantInfoStruct.h>
+#include <brennick/Enums.h>
+#include <corvale/FederalForms.h>
+#include <corvale/Record.h>
+
+#include <QJsonObject>
+#include <QString>
+
+#include <list>
+#include <memory>
+#include <vector>
+
+namespace host {
+
+// The federal forms a return may hold besides the T1; each is absent unless the file
+// states it.
+struct FederalForms {
+    FederalForms();
+    ~FederalForms();
+    FederalForms(FederalForms&&) noexcept;
+    FederalForms& operator=(FederalForms&&) noexcept;
+
+    // Every form the return holds, the foreign tax credit forms last.
+    std::vector<CSettableRecord*> all() const;
+
+    std::unique_ptr<TaxData_Sch5> sch5;
+    std::unique_ptr<TaxData_Sch2> sch2;
+    std::unique_ptr<TaxData_Sch9> sch9;
+    std::unique_ptr<TaxData_Sch11> sch11;
+    std::unique_ptr<TaxData_Dividend> dividend;
+    std::unique_ptr<TaxData_T2203> t2203;
+    std::unique_ptr<TaxData_T691> t691;
+    std::unique_ptr<TaxData_T1206New> t1206;
+    std::vector<std::unique_ptr<TaxData_T2209_2036>> foreignTaxCredits;
+    // The same foreign tax credit forms, in file order, as the tax completion pass takes them.
+    std::list<TaxData_T2209_2036*> foreignTaxCreditList;
+};
+
+struct ReturnInput {
+    ReturnInput();
+    ~ReturnInput();
+    ReturnInput(ReturnInput&&) noexcept;
+    ReturnInput& operator=(ReturnInput&&) noexcept;
+
+    std::unique_ptr<TaxData_T1New> federal;
+    DependantInfoStruct dependants;
+    FederalForms forms;
+    // Ontario field values by form key ("ON428", "ON-BEN", ...) and "fld_" name; checked
+    // against the forms' field lists once the forms exist.
+    QJsonObject ontario;
+    ENUMTYPE_PROVINCE yearEndProvince = PROV_ON;
+    ENUMTYPE_PROVINCE mainTaxProvince = PROV_ON;
+    // Key path of this return in its file: "" for the filer, "spouse" for the spouse.
+    QString path;
+    std::unique_ptr<ReturnInput> spouse;
+};
+
+// Reads a return from an object of a return file; throws InputError naming the key path.
+ReturnInput readReturn(const QJsonObject& object, const QString& path = QString());
+// Reads a return file; throws InputError (a missing or unreadable file names the file).
+ReturnInput readReturnFile(const QString& fileName);
+// The same from a file's text.
+ReturnInput readReturnText(const QByteArray& text);
+
+}  // namespace host

@@ -1,0 +1,244 @@
+#include "Road.h"
+
+#include "InputError.h"
+#include "OntarioForms.h"
+
+#include <corvale/FederalReturn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace host {
+
+Filer::Filer(GetTaxManagerFn factory, ReturnInput& input, bool coupled)
+    : summaryRecord(std::make_unique<ProvSummaryRecord>()), m_input(input), m_coupled(coupled),
+      m_manager(factory()) {
+    m_manager->m_pReturn = m_input.federal.get();
+    m_manager->m_pDepInfo = &m_input.dependants;
+    describeReturn(*m_input.federal);
+    for (CSettableRecord* record : m_input.forms.all())
+        if (auto* federalForm = dynamic_cast<CTaxData_Form*>(record))
+            describeReturn(*federalForm);
+    try {
+        attachForms();
+        m_manager->InitTaxBrackets();
+        applyOntarioValues();
+    } catch (...) {
+        releaseForms();
+        throw;
+    }
+}
+
+Filer::~Filer() { releaseForms(); }
+
+// What every form of the return knows of it: the provinces, whether the couple's returns
+// are prepared together, and the dependants.
+void Filer::describeReturn(CTaxData_Form& form) const {
+    form.m_nYearEndProvince = m_input.yearEndProvince;
+    form.m_nMainTaxProvince = m_input.mainTaxProvince;
+    form.m_bCoupledReturn = m_coupled;
+    form.SetDepInfo(&m_input.dependants);
+}
+
+// Detaches each form before destroying it, so that no member of the manager keeps
+// pointing to a form that is gone.
+void Filer::releaseForms() {
+    for (AttachedForm& attached : m_forms)
+        m_manager->DeleteFormData(attached.form, true);
+    m_forms.clear();
+}
+
+bool Filer::hasFederalForm(int federalFormId) const {
+    switch (federalFormId) {
+    case FORM_SCH2: return m_input.forms.sch2 != nullptr;
+    case FORM_SCH11: return m_input.forms.sch11 != nullptr;
+    default: return false;
+    }
+}
+
+// Every Ontario form is attached, except that a schedule paired with a federal schedule
+// (ON(S2) with Schedule 2, ON(S11) with Schedule 11) goes with its federal counterpart:
+// it is attached when the return has that federal schedule or states values for it.
+void Filer::attachForms() {
+    for (const OntarioFormKind& kind : kOntarioForms) {
+        int counterpart = m_manager->GetCounterpartFormId(kind.id);
+        if (counterpart != 0 && !hasFederalForm(counterpart) && !m_input.ontario.contains(kind.key))
+            continue;
+        CTaxData_Form* form = m_manager->CreateFormData(kind.id, true);
+        if (!form)
+            continue;
+        m_forms.push_back({kind.id, kind.key, form, QByteArray()});
+        describeReturn(*form);
+    }
+}
+
+void Filer::applyOntarioValues() {
+    QString ontarioPath = childPath(m_input.path, "ontario");
+    for (auto formIt = m_input.ontario.constBegin(); formIt != m_input.ontario.constEnd(); ++formIt) {
+        const OntarioFormKind* kind = ontarioFormByKey(formIt.key());
+        QString formPath = childPath(ontarioPath, formIt.key());
+        CTaxData_Form* target = kind ? form(kind->id) : nullptr;
+        if (!target)
+            throw InputError(formPath, "the module has no such form");
+        QJsonObject values = formIt.value().toObject();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            QString fieldPath = childPath(formPath, it.key());
+            CField* field = target->findField(it.key());
+            if (!field)
+                throw InputError(fieldPath, QString("no field of that name on %1").arg(formIt.key()));
+            setFieldFromJson(*field, it.value(), fieldPath);
+        }
+    }
+}
+
+CTaxData_Form* Filer::form(ENUMTYPE_FORM id) const {
+    for (const AttachedForm& attached : m_forms)
+        if (attached.id == id)
+            return attached.form;
+    return nullptr;
+}
+
+// The pass adds to the federal provincial tax and credits totals; a new calculation
+// starts them from 0.
+void Filer::resetFederalTotals() {
+    federal().m_dProvincialTax = 0.0;
+    federal().m_dProvincialCredits = 0.0;
+}
+
+// The federal Schedule 5 claim into ON428, the trillium application of a single filer,
+// and the disability claim from the federal return into ON428.
+void Filer::initialise() {
+    FederalForms& f = m_input.forms;
+    m_manager->InitProvFormData(&federal(), f.sch5.get());
+    m_manager->SyncDisabilityClaim(false, FORM_T1, &federal());
+}
+
+void Filer::prepare() {
+    FederalForms& f = m_input.forms;
+    m_manager->PrepareProvTax(&federal(), f.sch2.get(), nullptr, f.dividend.get(), f.sch5.get(), f.sch9.get(),
+                              f.sch11.get(), nullptr, nullptr, nullptr, nullptr);
+}
+
+void Filer::credits() { m_manager->CalcProvCredits(&federal(), nullptr, nullptr, nullptr); }
+
+void Filer::tax() {
+    FederalForms& f = m_input.forms;
+    m_manager->CalcProvTax(&federal(), f.t2203.get(), nullptr, nullptr, nullptr, f.t1206.get(),
+                           f.foreignTaxCreditList, f.t691.get(), nullptr, nullptr);
+}
+
+void Filer::estimates() { m_manager->CalcBenefitEstimates(nullptr, &federal(), &estimateRecord); }
+
+void Filer::summary() {
+    // A fresh record for each calculation: the manager writes only the Ontario entries.
+    summaryRecord = std::make_unique<ProvSummaryRecord>();
+    m_manager->FillProvSummary(summaryRecord.get(), nullptr, nullptr, nullptr);
+}
+
+void Filer::addMessages(const QString& source, const char* check, std::list<CString>& texts) {
+    for (const CString& text : texts)
+        messages.push_back({source, QString::fromLatin1(check), text});
+    texts.clear();
+}
+
+void Filer::formChecks() {
+    messages.clear();
+    std::list<CString> texts;
+    for (AttachedForm& attached : m_forms) {
+        attached.form->Validate(0, texts);
+        addMessages(attached.key, "Validate", texts);
+        attached.form->Warning(texts);
+        addMessages(attached.key, "Warning", texts);
+    }
+}
+
+void Filer::managerChecks(Filer* spouse) {
+    FederalForms& f = m_input.forms;
+    std::list<CString> texts;
+    m_manager->CheckFormConsistency(texts, &federal(), f.sch2.get(), nullptr, f.sch9.get(), f.sch11.get(), nullptr,
+                                    nullptr);
+    addMessages("manager", "CheckFormConsistency", texts);
+    if (spouse) {
+        m_manager->CheckCoupleConsistency(texts, &spouse->manager());
+        addMessages("manager", "CheckCoupleConsistency", texts);
+    }
+    m_manager->WarnOEPTCNotClaimed(&federal(), nullptr, texts);
+    addMessages("manager", "WarnOEPTCNotClaimed", texts);
+}
+
+void Filer::writeReturnLines(LineOutput output) {
+    lineCount = 0;
+    lineMap.clear();
+    NetfileGenObjParamStru param;
+    param.pLineCount = &lineCount;
+    param.pLineMap = &lineMap;
+    for (AttachedForm& attached : m_forms) {
+        attached.returnLines.clear();
+        if (output == LineOutput::NullStream) {
+            param.pFile = nullptr;
+            attached.form->WriteNetfile(0, param);
+            continue;
+        }
+        char* buffer = nullptr;
+        size_t size = 0;
+        FILE* stream = open_memstream(&buffer, &size);
+        if (!stream)
+            throw std::bad_alloc();
+        param.pFile = stream;
+        attached.form->WriteNetfile(0, param);
+        std::fclose(stream);
+        attached.returnLines = QByteArray(buffer, static_cast<int>(size));
+        std::free(buffer);
+    }
+}
+
+Household::Household(GetTaxManagerFn factory, ReturnInput& input) {
+    bool couple = input.spouse != nullptr;
+    m_filer = std::make_unique<Filer>(factory, input, couple);
+    if (couple)
+        m_spouse = std::make_unique<Filer>(factory, *input.spouse, couple);
+}
+
+Household::~Household() = default;
+
+// The order the data flow needs. For a couple the spouse exchange sits between the
+// passes: the incomes before the credits and the tax, the spouse's Ontario amounts for
+// Schedule ON(S2) once the spouse's first pass is done and before the own second pass,
+// and the spouse's trillium application once the spouse's ON-BEN is filled.
+void Household::calculate(LineOutput output) {
+    std::vector<Filer*> filers{m_filer.get()};
+    if (m_spouse)
+        filers.push_back(m_spouse.get());
+    auto other = [this](Filer* f) { return f == m_filer.get() ? m_spouse.get() : m_filer.get(); };
+    auto exchange = [&](void (CProvincialTaxManager::*step)(CProvincialTaxManager*)) {
+        if (!m_spouse)
+            return;
+        (m_filer->manager().*step)(&m_spouse->manager());
+        (m_spouse->manager().*step)(&m_filer->manager());
+    };
+
+    for (Filer* f : filers) {
+        f->resetFederalTotals();
+        f->initialise();
+    }
+    exchange(&CProvincialTaxManager::SyncSpouseIncomes);
+    for (Filer* f : filers)
+        f->prepare();
+    exchange(&CProvincialTaxManager::ImportSpouseAmountsForS2);
+    for (Filer* f : filers)
+        f->credits();
+    exchange(&CProvincialTaxManager::ImportSpouseOEPTCFlag);
+    for (Filer* f : filers) {
+        f->tax();
+        f->estimates();
+        f->summary();
+    }
+    for (Filer* f : filers) {
+        f->formChecks();
+        f->managerChecks(other(f));
+    }
+    for (Filer* f : filers)
+        f->writeReturnLines(output);
+}
+
+}  // namespace host
