@@ -1,18 +1,13 @@
-// The writer comes before any Qt object header: Qt defines "emit" as a macro.
-#include "engine/forms/NetfileWriter.h"
-
 #include "engine/forms/TaxData_ON_Sch2.h"
 
 #include "engine/forms/FormRules.h"
+#include "engine/forms/NetfileWriter.h"
 
 #include <brennick/Global_Provs_Info.h>
 
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
-
-// This unit sends no Qt signals; line 59120 is written through the writer's emit.
-#undef emit
 
 using ontario::clampNonNegative;
 
@@ -129,7 +124,7 @@ void TaxData_ON_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
     record.kind = NETFILE_DOLLARS;
     if (std::fabs(income) <= kFiledAsOne) {
         record.value.dValue = 1.0;
-        writer.emit(59120, "<comm:FieldValue>1</comm:FieldValue>\n", record);
+        writer.emitLine(59120, "<comm:FieldValue>1</comm:FieldValue>\n", record);
         return;
     }
     // Rounded like every dollar line; the map keeps the amount itself.
@@ -137,5 +132,5 @@ void TaxData_ON_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
     std::snprintf(element, sizeof element, "<comm:FieldValue>%" PRId64 "</comm:FieldValue>\n",
                   ontario::NetfileWriter::roundDollars(income));
     record.value.dValue = income;
-    writer.emit(59120, element, record);
+    writer.emitLine(59120, element, record);
 }
