@@ -67,8 +67,8 @@ public:
     static double CalculateAgeAmount(bool eligible, double netIncome, int prorateDays, int daysInYear,
                                      double maxAmount, double threshold, double rate);
     double GetMedExpForLine330(double attendantCareMax, double attendantCareMaxAtDeath, double, double) const;
-    double GetMedExpForLine331(double incomeRate, double incomeCap, double maxPerDependant,
-                               double attendantCareMax, double attendantCareMaxAtDeath, double) const;
+    double GetMedExpForLine331(double incomeRate, double incomeCap, double maxPerDependant, double, double,
+                               double) const;
 
     // Flags.
     bool m_bHasSpouse = false;
