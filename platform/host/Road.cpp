@@ -5,6 +5,7 @@
 
 #include <corvale/FederalReturn.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,21 +49,40 @@ void Filer::releaseForms() {
     m_forms.clear();
 }
 
+// The federal forms that have an Ontario counterpart: Schedule 2, Schedule 11 and the child
+// care expenses form (the return holds it when it claims child care expenses, line 21400).
+constexpr int kFederalFormsWithCounterparts[] = {FORM_SCH2, FORM_SCH11, FORM_T778};
+
 bool Filer::hasFederalForm(int federalFormId) const {
     switch (federalFormId) {
     case FORM_SCH2: return m_input.forms.sch2 != nullptr;
     case FORM_SCH11: return m_input.forms.sch11 != nullptr;
+    case FORM_T778: return std::fabs(m_input.federal->m_dLine21400) >= 0.009;
     default: return false;
     }
 }
 
-// Every Ontario form is attached, except that a schedule paired with a federal schedule
-// (ON(S2) with Schedule 2, ON(S11) with Schedule 11) goes with its federal counterpart:
-// it is attached when the return has that federal schedule or states values for it.
+// An Ontario form that is the counterpart of a federal form (ON(S2) of Schedule 2, ON(S11)
+// of Schedule 11, ON479-A of the child care expenses form) goes with it: it is attached when
+// the return has that federal form or states values for the Ontario form. Every other
+// Ontario form is attached to every return.
+bool Filer::wantsForm(const OntarioFormKind& kind) const {
+    if (m_input.ontario.contains(kind.key))
+        return true;
+    bool paired = false;
+    for (int federalFormId : kFederalFormsWithCounterparts) {
+        if (m_manager->GetCounterpartFormId(federalFormId) != kind.id)
+            continue;
+        if (hasFederalForm(federalFormId))
+            return true;
+        paired = true;
+    }
+    return !paired;
+}
+
 void Filer::attachForms() {
     for (const OntarioFormKind& kind : kOntarioForms) {
-        int counterpart = m_manager->GetCounterpartFormId(kind.id);
-        if (counterpart != 0 && !hasFederalForm(counterpart) && !m_input.ontario.contains(kind.key))
+        if (!wantsForm(kind))
             continue;
         CTaxData_Form* form = m_manager->CreateFormData(kind.id, true);
         if (!form)

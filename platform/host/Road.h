@@ -20,6 +20,8 @@
 
 namespace host {
 
+struct OntarioFormKind;
+
 struct Message {
     QString source;  // the form key, or "manager"
     QString check;   // "Validate", "Warning", "CheckFormConsistency", ...
@@ -77,6 +79,7 @@ private:
     void releaseForms();
     void describeReturn(CTaxData_Form& form) const;
     bool hasFederalForm(int federalFormId) const;
+    bool wantsForm(const OntarioFormKind& kind) const;
     void addMessages(const QString& source, const char* check, std::list<CString>& texts);
 
     ReturnInput& m_input;
