@@ -1,8 +1,7 @@
 // Form ON428: checks of the Ontario caregiver amount (line 58185) and the return lines.
-// The writer comes before any Qt header: Qt defines "emit" as a macro.
-#include "engine/forms/NetfileWriter.h"
-
 #include "engine/forms/TaxData_ON_Tax.h"
+
+#include "engine/forms/NetfileWriter.h"
 
 #include <QString>
 
