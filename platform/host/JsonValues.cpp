@@ -40,6 +40,8 @@ double readAmount(const QJsonValue& value, const QString& path) {
 }
 
 int readWholeNumber(const QJsonValue& value, const QString& path) {
+    if (!value.isDouble())
+        wrongType(value, path, "a whole number");
     double number = readAmount(value, path);
     if (number != std::trunc(number))
         wrongType(value, path, "a whole number");

@@ -1,0 +1,144 @@
+// A bad return file gets one error naming the key path where it is wrong, and the program
+// prints nothing else and exits non-zero.
+#include "HostProgramSupport.h"
+#include "ModuleSupport.h"
+
+#include <host/InputError.h>
+#include <host/ReturnInput.h>
+#include <host/Road.h>
+
+#include <QFile>
+
+using namespace hosttest;
+
+namespace {
+
+struct Rejected {
+    QString keyPath;
+    QString message;
+};
+
+// The error the host gives a return, reading the file and setting the Ontario values on
+// the forms of the real module; an empty key path and message when it accepts it.
+Rejected rejectionOf(const QByteArray& json) {
+    try {
+        host::ReturnInput input = host::readReturnText(json);
+        host::Household household(moduleFactory(), input);
+    } catch (const host::InputError& error) {
+        return {error.keyPath(), QString::fromUtf8(error.what())};
+    }
+    return {};
+}
+
+struct ErrorCase {
+    const char* json;
+    const char* keyPath;
+    const char* problem;
+};
+
+TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    const ErrorCase cases[] = {
+        // Unknown keys, at every level.
+        {R"({"federl": {}})", "federl", "unknown key"},
+        {R"({"federal": {"m_dLine2600": 1}})", "federal.m_dLine2600", "unknown key"},
+        {R"({"dependants": [{"name": "Ada", "age": 3}]})", "dependants[0].age", "unknown key"},
+        {R"({"federalForms": {"Sch99": {}}})", "federalForms.Sch99", "unknown federal form"},
+        {R"({"federalForms": {"Sch9": {"m_dLine3400": 1}}})", "federalForms.Sch9.m_dLine3400", "unknown key"},
+        {R"({"ontario": {"ON999": {}}})", "ontario.ON999", "unknown Ontario form"},
+        {R"({"ontario": {"ON428": {"fld_nope": 1}}})", "ontario.ON428.fld_nope", "no field of that name on ON428"},
+        {R"({"spouse": {"spouse": {}}})", "spouse.spouse", "unknown key"},
+        // Wrong types.
+        {R"({"federal": {"m_dLine26000": "100"}})", "federal.m_dLine26000", "expected a number, got the text"},
+        {R"({"federal": {"m_bHasSpouse": 1}})", "federal.m_bHasSpouse", "expected true or false"},
+        {R"({"federal": {"m_nAge": 40.5}})", "federal.m_nAge", "expected a whole number"},
+        {R"({"federal": {"m_sin": 46454286}})", "federal.m_sin", "expected a text"},
+        {R"({"federal": []})", "federal", "expected an object"},
+        {R"({"dependants": {}})", "dependants", "expected a list"},
+        {R"({"dependants": [{"birthDate": "2015-13-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"federalForms": {"T2209_2036": [{}, {"m_dForeignTaxPaid": null}]}})",
+         "federalForms.T2209_2036[1].m_dForeignTaxPaid", "expected a number, got null"},
+        {R"({"ontario": {"ON-BEN": {"fld_addr_1": 5}}})", "ontario.ON-BEN.fld_addr_1", "expected a text"},
+        {R"({"ontario": {"ON-BEN": {"fld_OEPTC_apply": "yes"}}})", "ontario.ON-BEN.fld_OEPTC_apply",
+         "expected true, false or a whole number"},
+        {R"({"ontario": {"ON428": {"fld_6098": false}}})", "ontario.ON428.fld_6098", "expected a number"},
+        {R"j({"ontario": {"ON(S12)": {"fld_date_1": "tomorrow"}}})j", "ontario.ON(S12).fld_date_1", "yyyy-MM-dd"},
+        {R"({"spouse": {"federal": {"m_nAge": "x"}}})", "spouse.federal.m_nAge", "expected a whole number"},
+        {R"({"spouse": {"ontario": {"ON479": {"fld_nope": 1}}}})", "spouse.ontario.ON479.fld_nope", "no field"},
+        // Numbers that are not finite or do not fit.
+        {R"({"federal": {"m_dLine26000": 1e999}})", "federal.m_dLine26000", "not a finite number"},
+        {R"({"federal": {"m_dLine26000": -1e400}})", "federal.m_dLine26000", "not a finite number"},
+        {R"({"ontario": {"ON428": {"fld_6098": NaN}}})", "ontario.ON428.fld_6098", "not a finite number"},
+        {R"({"federalForms": {"T2209_2036": [{}, {"m_dNetIncome": Infinity}]}})",
+         "federalForms.T2209_2036[1].m_dNetIncome", "not a finite number"},
+        {R"({"federal": {"m_nAge": 3000000000}})", "federal.m_nAge", "out of range"},
+        {R"({"ontario": {"ON428-A": {"fld_beInPrison": -1e10}}})", "ontario.ON428-A.fld_beInPrison", "out of range"},
+        {R"({"yearEndProvince": 15})", "yearEndProvince", "not one of 0 to 14"},
+        {R"({"mainTaxProvince": -1})", "mainTaxProvince", "not one of 0 to 14"},
+        // Not a return at all.
+        {R"([1, 2])", "", "a return is a JSON object"},
+        {R"({"federal": {"m_nAge": 40,}})", "federal", "not valid JSON"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        Rejected rejected = rejectionOf(c.json);
+        EXPECT_EQ(rejected.keyPath, QString::fromUtf8(c.keyPath));
+        EXPECT_TRUE(rejected.message.contains(QString::fromUtf8(c.problem))) << rejected.message.toStdString();
+    }
+}
+
+TEST(HostInputErrors, EveryKindOfValueIsAcceptedInItsOwnForm) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    Rejected rejected = rejectionOf(R"json({
+        "description": "every kind once", "yearEndProvince": 9, "mainTaxProvince": 2,
+        "federal": {"m_dLine26000": 52000.5, "m_nAge": 67, "m_bHasSpouse": true, "m_firstName": "Ada"},
+        "dependants": [{"name": "Theo", "birthDate": "2016-09-02", "qualifying": true, "impaired": 0, "netIncome": 0}],
+        "federalForms": {"Sch2": {"m_dField355": 1000}, "Sch11": {}, "T2209_2036": [{"m_dForeignTaxPaid": 40}]},
+        "ontario": {"ON428": {"fld_6098": 250, "fld_bF6098Qualified": true}, "ON(S2)": {"fld_overwrite_5902": 1},
+                    "ON428-A": {"fld_beInPrison": 1}, "ON479": {"fld_63270": "123456789", "fld_63265": 0},
+                    "ON(S12)": {"fld_date_1": "2021-05-01"}, "ON-BEN": {"fld_6110": 12000.25}},
+        "spouse": {"federal": {"m_nAge": 66}}})json");
+    EXPECT_EQ(rejected.message, QString());
+}
+
+// What the program itself does with a bad file: one line on the standard error, nothing
+// on the standard output, a non-zero exit.
+TEST(HostInputErrors, TheProgramPrintsOneErrorLineAndExitsNonZero) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString bad = dir.filePath("bad.json");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"federal": {"m_dLine26000": 50000}, "ontario": {"ON-BEN": {"fld_6110": NaN}}})");
+    file.close();
+
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"calc", bad}, 1, "ontario.ON-BEN.fld_6110: not a finite number"},
+        {{"calc", "--json", bad}, 1, "ontario.ON-BEN.fld_6110"},
+        {{"netfile", bad}, 1, "ontario.ON-BEN.fld_6110"},
+        {{"calc", dir.filePath("missing.json")}, 1, "missing.json: cannot read the file"},
+        {{"calc", dir.path()}, 1, "cannot read the file"},
+        {{"netfile", "--spouse", examplePath("single-filer.json")}, 1, "spouse: the return has no spouse return"},
+        {{"calc", "--module", dir.filePath("libnothing.so"), bad}, 3, "cannot load the Ontario module"},
+        {{"calc"}, 2, "usage:"},
+        {{"print", bad}, 2, "usage:"},
+        {{"calc", "--yaml", bad}, 2, "usage:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        HostRun run = runHost(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(c.mentions)) << run.err.toStdString();
+        if (c.exitCode != 2) {
+            EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        }
+    }
+}
+
+}  // namespace
