@@ -1,4 +1,3 @@
-// The writer comes before any Qt object header: Qt defines "emit" as a macro.
 #include "engine/forms/NetfileWriter.h"
 
 #include "engine/forms/TaxData_ON_BEN.h"
