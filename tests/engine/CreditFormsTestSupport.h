@@ -4,26 +4,20 @@
 // captures the printed return lines.
 #include <brennick/CTaxData_Form.h>
 
+#include "support/FieldListCheck.h"
+#include "support/FilingCapture.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace credits_test {
 
-// One registered field as the form defines it.
-struct ExpectedField {
-    std::string name;
-    CField::Kind kind;
-    int code = 0;
-    bool calculated = false;
-    int filing = 0;
-    unsigned flags = 0;
-    int maxLength = 0;  // texts only
-};
+using testsupport::ExpectedField;
+using testsupport::expectFieldList;
+using testsupport::Filing;
+inline std::string line(int code, const std::string& value) { return testsupport::returnLine(code, value); }
 
 inline ExpectedField shortAmount(const std::string& name, int code = 0) {
     return {name, CField::Kind::Float, code, false, 0, 0};
@@ -33,58 +27,6 @@ inline ExpectedField longAmount(const std::string& name, int code, bool calculat
 }
 inline ExpectedField textField(const std::string& name, int code, int maxLength, unsigned flags) {
     return {name, CField::Kind::String, code, false, 0, flags, maxLength};
-}
-
-// The form's field list holds exactly the expected fields, in order, built as expected.
-inline void expectFieldList(const CTaxData_Form& form, const std::vector<ExpectedField>& expected) {
-    ASSERT_EQ(form.m_fieldList.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const CField& f = *form.m_fieldList[i];
-        const ExpectedField& e = expected[i];
-        SCOPED_TRACE("field " + std::to_string(i + 1) + " " + e.name);
-        EXPECT_EQ(f.m_name.toStdString(), e.name);
-        EXPECT_EQ(f.kind(), e.kind);
-        EXPECT_EQ(f.m_nCode, e.code);
-        EXPECT_EQ(f.m_bCalculated, e.calculated);
-        EXPECT_EQ(f.m_nFiling, e.filing);
-        EXPECT_EQ(f.m_nFlags, e.flags);
-        if (e.kind == CField::Kind::String) {
-            EXPECT_EQ(static_cast<const CStringField&>(f).m_nMaxLength, e.maxLength);
-        }
-    }
-}
-
-// A filing record that captures the printed text.
-struct Filing {
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    int count = 0;
-    std::map<int, NetfileLineStru> lines;
-    NetfileGenObjParamStru param;
-
-    Filing() {
-        param.pFile = stream;
-        param.pLineCount = &count;
-        param.pLineMap = &lines;
-    }
-    ~Filing() {
-        std::fclose(stream);
-        std::free(buffer);
-    }
-    Filing(const Filing&) = delete;
-    Filing& operator=(const Filing&) = delete;
-
-    std::string text() {
-        std::fflush(stream);
-        return std::string(buffer, size);
-    }
-};
-
-// The printed text of one return line.
-inline std::string line(int code, const std::string& value) {
-    return "<comm:ReturnLine>\n<comm:FieldCode>" + std::to_string(code) + "</comm:FieldCode>\n<comm:FieldValue>" +
-           value + "</comm:FieldValue>\n</comm:ReturnLine>\n";
 }
 
 }  // namespace credits_test

@@ -4,6 +4,8 @@
 // printed 2021 Form ON428, Schedule ON428-A, Form ON479 and Schedule ON479-A.
 #include "PassTestSupport.h"
 
+#include "support/FilingCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,26 +38,12 @@ void setAmount(CTaxData_Form& form, const char* name, double value) {
 
 // The return lines a form writes, as the host's stream receives them.
 std::string returnLines(CTaxData_Form& form) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    int count = 0;
-    std::map<int, NetfileLineStru> lineMap;
-    NetfileGenObjParamStru param;
-    param.pFile = stream;
-    param.pLineCount = &count;
-    param.pLineMap = &lineMap;
-    form.WriteNetfile(0, param);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
+    testsupport::Filing filing;
+    form.WriteNetfile(0, filing.param);
+    return filing.text();
 }
 
-std::string line(int code, const char* value) {
-    return "<comm:ReturnLine>\n<comm:FieldCode>" + std::to_string(code) + "</comm:FieldCode>\n<comm:FieldValue>" +
-           value + "</comm:FieldValue>\n</comm:ReturnLine>\n";
-}
+std::string line(int code, const char* value) { return testsupport::returnLine(code, value); }
 
 struct LineValue {
     const char* field;

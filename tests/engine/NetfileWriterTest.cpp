@@ -1,46 +1,21 @@
 // Return lines for electronic filing: the four value kinds, rounding, the 32/64-bit
 // cents switch, the map and count rules and the null stream.
 #include "engine/forms/NetfileWriter.h"
+#include "support/FilingCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
 using ontario::NetfileWriter;
 
+using testsupport::Filing;
+
 namespace {
 
-// A filing record that captures the printed text.
-struct Filing {
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    int count = 0;
-    std::map<int, NetfileLineStru> lines;
-    NetfileGenObjParamStru param;
-
-    Filing() {
-        param.pFile = stream;
-        param.pLineCount = &count;
-        param.pLineMap = &lines;
-    }
-    ~Filing() {
-        std::fclose(stream);
-        std::free(buffer);
-    }
-    std::string text() {
-        std::fflush(stream);
-        return std::string(buffer, size);
-    }
-};
-
-std::string line(int code, const std::string& value) {
-    return "<comm:ReturnLine>\n<comm:FieldCode>" + std::to_string(code) + "</comm:FieldCode>\n<comm:FieldValue>" +
-           value + "</comm:FieldValue>\n</comm:ReturnLine>\n";
-}
+std::string line(int code, const std::string& value) { return testsupport::returnLine(code, value); }
 
 struct AmountCase {
     double amount;

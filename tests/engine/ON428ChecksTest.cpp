@@ -1,6 +1,8 @@
 // Form ON428 checks of the caregiver amount (line 58185) and its return lines.
 #include "engine/forms/TaxData_ON_Tax.h"
 
+#include "support/FilingCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -98,17 +100,11 @@ struct Filed {
 
 // Every line as written to a stream, read back as code and value.
 std::vector<Filed> fileLines(TaxData_ON_Tax& f, std::map<int, NetfileLineStru>& map, int& count) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    NetfileGenObjParamStru param;
-    param.pFile = stream;
-    param.pLineCount = &count;
-    param.pLineMap = &map;
-    f.WriteNetfile(0, param);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
+    testsupport::Filing filing;
+    filing.param.pLineCount = &count;
+    filing.param.pLineMap = &map;
+    f.WriteNetfile(0, filing.param);
+    std::string text = filing.text();
 
     std::vector<Filed> out;
     const std::string codeOpen = "<comm:FieldCode>", valueOpen = "<comm:FieldValue>", valueClose = "</comm:FieldValue>";
