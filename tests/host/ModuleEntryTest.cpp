@@ -4,6 +4,8 @@
 // by field code, and the interview data it copies into the attached ON-BEN.
 #include "ModuleSupport.h"
 
+#include <corvale/TaxData_T1New.h>
+
 #include <QObject>
 
 #include <algorithm>
@@ -234,6 +236,22 @@ TEST_F(ModuleEntry, TheOntarioBracketsPutAnIncomeOf100000InTheThirdBracket) {
         EXPECT_EQ(rate, c.rate) << c.income;
         EXPECT_EQ(tax, c.taxAtThreshold) << c.income;
     }
+}
+
+TEST_F(ModuleEntry, ThePreparationPassTakesTheBracketOfTheTaxableIncomeFromTheTable) {
+    CTaxData_Form* on428 = create(FORM_ON428, true);
+    create(FORM_ON479, true);
+    create(FORM_ON_BEN, true);
+    manager->InitTaxBrackets();
+    TaxData_T1New federal;
+    federal.m_dLine26000 = 100000;
+    federal.m_dLine23600 = 100000;
+    manager->m_pReturn = &federal;
+    manager->PrepareProvTax(&federal, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr);
+    EXPECT_EQ(amountField(*on428, "fld_base_inc").m_value, 90287.0);
+    EXPECT_EQ(amountField(*on428, "fld_tax_rate").m_value, 0.1116);
+    EXPECT_EQ(amountField(*on428, "fld_base_tax").m_value, 6410.44);
 }
 
 }  // namespace
