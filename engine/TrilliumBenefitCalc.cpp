@@ -81,9 +81,11 @@ double TrilliumBenefitCalc::CalcOSTC() {
     return ontario::nonNegative(base - kOSTCReductionRate * ontario::excess(adjustedFamilyIncome(), threshold));
 }
 
+// Rent or property tax counts when it is at least 0.009 (a signed test: a negative amount
+// is no occupancy cost).
 bool TrilliumBenefitCalc::HasOccupancyCost() {
-    return age() >= kOEPTCMinAge &&
-           (ontario::isEntered(m_pBenForm->fld_6110.m_value) || ontario::isEntered(m_pBenForm->fld_6112.m_value));
+    return age() >= kOEPTCMinAge && (m_pBenForm->fld_6110.m_value >= ontario::kTolerance ||
+                                     m_pBenForm->fld_6112.m_value >= ontario::kTolerance);
 }
 
 double TrilliumBenefitCalc::CalcOEPTC() {

@@ -101,6 +101,16 @@ TEST(BenefitOEPTC, WorkedCases) {
     noCost.ben.fld_6123 = 5000;
     EXPECT_FALSE(noCost.calc(1).HasOccupancyCost());
     EXPECT_EQ(noCost.calc(1).CalcOEPTC(), 0.0);
+    // Rent or property tax counts only when it is at least 0.009: a negative amount is
+    // none, whatever long-term care would give the energy component.
+    for (double negative : {-100.0, -0.009}) {
+        SCOPED_TRACE(negative);
+        Filer refund;
+        refund.age(40).income(10000).rent(negative).propertyTax(negative);
+        refund.ben.fld_6123 = 2000;
+        EXPECT_FALSE(refund.calc(1).HasOccupancyCost());
+        EXPECT_EQ(refund.calc(1).CalcOEPTC(), 0.0);
+    }
     Filer minor;
     minor.age(17).income(0).rent(6000);
     EXPECT_EQ(minor.calc(2).CalcOEPTC(), 0.0);
