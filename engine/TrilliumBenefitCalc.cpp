@@ -111,8 +111,9 @@ double TrilliumBenefitCalc::CalcOEPTC() {
 
     // The senior homeowners' grant and this credit together cover no more than the
     // occupancy cost plus the energy component: the part above comes off the credit.
+    // A grant under 0.009 (a negative one included) is none.
     const double grant = ben.fld_ExpectedOSHPTG.m_value;
-    if (ontario::isBlank(grant))
+    if (grant < ontario::kTolerance)
         return credit;
     const double combined = std::max(grant + credit - energy, 0.0);
     const double overOccupancyCost = std::max(combined - occupancyCost, 0.0);

@@ -177,6 +177,14 @@ TEST(BenefitOEPTC, SeniorHomeownersGrantTakesThePartAboveTheOccupancyCost) {
         f.age(64).income(c.afi).propertyTax(1000).grant(c.grant);
         EXPECT_NEAR(f.calc(c.familySize).CalcOEPTC(), c.expected, kCents);
     }
+
+    // A grant under 0.009, a negative one included, is none. With a negative property tax
+    // the occupancy cost is -100 (rent 1000, property tax -300) and the credit 241 - 100;
+    // a negative grant taken as a grant would take the whole occupancy cost off it.
+    Filer negativeGrant;
+    negativeGrant.age(64).income(0).rent(1000).propertyTax(-300).grant(-5);
+    negativeGrant.ben.fld_6123 = 2000;
+    EXPECT_NEAR(negativeGrant.calc(1).CalcOEPTC(), 141, kCents);
 }
 
 TEST(BenefitNOEC, NorthernResidenceAndThresholds) {
