@@ -146,4 +146,6 @@ void CTaxData_T1219ON::applyCarryover() {
     fld_minitax_applied = fld_line14.m_value + fld_line15.m_value;
 }
 
+int CTaxData_T1219ON::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 1; }
+
 void CTaxData_T1219ON::WriteNetfile(unsigned char, NetfileGenObjParamStru&) {}

@@ -7,6 +7,8 @@ class CTaxData_T1219ON : public CTaxData_Form {
 public:
     CTaxData_T1219ON();
 
+    // The form has no page of its own: none is added, and the answer is 1.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // The form has no return lines.
     void WriteNetfile(unsigned char fileKind, NetfileGenObjParamStru& param) override;
 

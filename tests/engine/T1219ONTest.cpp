@@ -190,3 +190,10 @@ TEST(T1219ON, WritesNoReturnLines) {
     EXPECT_EQ(f.count, 0);
     EXPECT_TRUE(f.lines.empty());
 }
+
+TEST(T1219ON, AddsNoPageAndAnswersOne) {
+    CTaxData_T1219ON t;
+    std::list<BaseTaxPage*> pages;
+    EXPECT_EQ(t.getUIPages(pages, nullptr), 1);
+    EXPECT_TRUE(pages.empty());
+}
