@@ -2,6 +2,10 @@
 // amounts of Part B that depend on the filer's situation (lines 9 to 17, 29 and 30).
 // Amounts are prorated for a part year: the basic amount by its own day count, the
 // parameters handed to the worksheets by another, the computed amounts by a third.
+// The computed amounts keep their own order of operations (amount times days over the
+// year's days for lines 13, 29 and 30; the year's share times the amount for lines 16
+// and 17): the order decides the last bit of the result, and with it the whole dollar
+// that an amount of exactly half a dollar files as.
 #include "engine/forms/TaxData_ON_Tax.h"
 
 namespace {
@@ -71,7 +75,7 @@ int TaxData_ON_Tax::CalcF5812() {
     double cap = prorate(kSpouseAmountMax, m_dProrateDaysParam);
     if (amount > cap)
         amount = cap;
-    fld_5812 = prorate(amount, m_dProrateDaysResult);
+    fld_5812 = amount * m_dProrateDaysResult / m_dDaysInYear;
     return 0;
 }
 
@@ -79,7 +83,7 @@ int TaxData_ON_Tax::CalcF5816() {
     fld_5816_dep.SetParameter(prorate(kSpouseBaseAmount, m_dProrateDaysParam),
                               prorate(kSpouseAmountMax, m_dProrateDaysParam));
     fld_5816_dep.Calculate();
-    fld_5816 = prorate(fld_5816_dep.GetAmount(), m_dProrateDaysResult);
+    fld_5816 = m_dProrateDaysResult / m_dDaysInYear * fld_5816_dep.GetAmount();
     fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
     fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
     return 0;
@@ -98,7 +102,7 @@ int TaxData_ON_Tax::CalcF5819() {
         sum += worksheet->GetAmount();
     }
     fld_5819 = sum;
-    fld_5819 = prorate(sum, m_dProrateDaysResult);
+    fld_5819 = m_dProrateDaysResult / m_dDaysInYear * sum;
     return 0;
 }
 
@@ -109,7 +113,7 @@ int TaxData_ON_Tax::CalcF5844() {
     if (fld_5844.fld_ws5844_claim.m_value != 0) {
         fld_5844.Calculate();
         fld_DisabilityAmt = kDisabilityAmount + fld_5844.GetSupplement();
-        fld_DisabilityAmt = prorate(fld_DisabilityAmt.m_value, m_dProrateDaysResult);
+        fld_DisabilityAmt = fld_DisabilityAmt.m_value * m_dProrateDaysResult / m_dDaysInYear;
     } else {
         fld_DisabilityAmt = 0.0;
     }
@@ -127,6 +131,6 @@ int TaxData_ON_Tax::CalcF5848() {
         worksheet->Calculate();
         sum += worksheet->GetAmount();
     }
-    fld_5848 = prorate(sum, m_dProrateDaysResult);
+    fld_5848 = sum * m_dProrateDaysResult / m_dDaysInYear;
     return 0;
 }

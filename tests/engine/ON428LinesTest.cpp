@@ -2,6 +2,7 @@
 // amount, the disability and caregiver amounts, medical expenses, the minimum tax lines,
 // the surtax, the tax reduction, the Ontario-only lines and the health premium bands.
 #include "ON428TestSupport.h"
+#include "support/FilingCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,65 @@ TEST(ON428FormLines, AgeEligibleDependantAndCaregiverAmountsForAPartYear) {
     EXPECT_NEAR(f.fld_Dep236FromT1.m_value, 1000, kEps);
     EXPECT_NEAR(f.fld_5816.m_value, 5097.2 * 0.4, kEps);
     EXPECT_NEAR(f.fld_5819.m_value, 0, kEps);  // 3076.80 less 5097.20, floored
+}
+
+// Results prorated by 15 result days of 365 that come to exactly half a dollar
+// (1496.50 x 15/365 = 61.50; 11789.50 x 15/365 = 484.50) keep the half dollar and file as
+// the dollar above.
+TEST(ON428FormLines, PartYearResultsOfExactlyHalfADollarFileAsTheDollarAbove) {
+    struct Case {
+        const char* name;
+        void (*enter)(TaxData_ON_Tax&, Inputs&);
+        CFloatField TaxData_ON_Tax::*field;
+        int code;
+        double amount;
+        double filed;
+    };
+    const Case cases[] = {
+        {"line 13: 10162 less 8665.50",
+         [](TaxData_ON_Tax&, Inputs& in) {
+             in.claimSpouse = in.hasSpouse = true;
+             in.spouseNetIncome = 8665.5;
+         },
+         &TaxData_ON_Tax::fld_5812, 58120, 61.5, 62},
+        {"line 16: 10162 less 8665.50",
+         [](TaxData_ON_Tax& f, Inputs&) {
+             f.fld_5816_dep.m_nDepIndex = 1;
+             f.fld_5816_dep.m_dDepNetIncome = 8665.5;
+         },
+         &TaxData_ON_Tax::fld_5816, 58160, 61.5, 62},
+        {"line 17: 22672 less 21175.50",
+         [](TaxData_ON_Tax& f, Inputs&) {
+             f.fld_5819_dep0.m_nDepIndex = 1;
+             f.fld_5819_dep0.m_dDepNetIncome = 21175.5;
+         },
+         &TaxData_ON_Tax::fld_5819, 58185, 61.5, 62},
+        {"line 29: 8790 plus a supplement of 2999.50",
+         [](TaxData_ON_Tax& f, Inputs& in) {
+             f.fld_5844.fld_ws5844_claim = 1;
+             f.fld_5844.m_dCareExpenses = 5130.5;
+             in.ageUnder18 = true;
+         },
+         &TaxData_ON_Tax::fld_DisabilityAmt, 58440, 484.5, 485},
+        {"line 30: 8790 less 7293.50 used by the dependant",
+         [](TaxData_ON_Tax& f, Inputs&) {
+             f.fld_5848_dep1.m_nDepIndex = 1;
+             f.fld_5848_dep1.m_dDepUsedAmount = 7293.5;
+         },
+         &TaxData_ON_Tax::fld_5848, 58480, 61.5, 62},
+    };
+    for (const Case& c : cases) {
+        TaxData_ON_Tax f;
+        Inputs in;
+        in.daysResult = 15;
+        c.enter(f, in);
+        on428test::prepare(f, in);
+        EXPECT_EQ((f.*c.field).m_value, c.amount) << c.name;
+        testsupport::Filing filing;
+        f.WriteNetfile(0, filing.param);
+        ASSERT_EQ(filing.lines.count(c.code), 1u) << c.name;
+        EXPECT_EQ(filing.lines[c.code].value.dValue, c.filed) << c.name;
+    }
 }
 
 TEST(ON428FormLines, DisabilityAmountFollowsTheClaimFlag) {
