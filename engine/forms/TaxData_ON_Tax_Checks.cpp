@@ -8,8 +8,10 @@
 namespace {
 
 constexpr int kTaxYear = 2021;
-// A caregiver dependant must be 18 or older at the end of the year.
+// A caregiver dependant must be 18 or older at the end of the year: 2021 less the birth
+// year above 17, that is a birth year before 2004 (compared so no year overflows).
 constexpr int kCaregiverMinAgeExclusive = 17;
+constexpr int kCaregiverBirthYearBefore = kTaxYear - kCaregiverMinAgeExclusive;
 constexpr int kCaregiverWorksheets = 4;
 
 }  // namespace
@@ -47,8 +49,8 @@ int TaxData_ON_Tax::CheckCaregiverQualified(std::list<CString>& messages, const 
         if (number <= 0)
             continue;
         const DependantRecord* record = m_pDepInfo ? m_pDepInfo->record(number) : nullptr;
-        bool qualified = record && kTaxYear - record->birthDate.year() > kCaregiverMinAgeExclusive &&
-                         record->qualifying != 0;
+        bool qualified =
+            record && record->birthDate.year() < kCaregiverBirthYearBefore && record->qualifying != 0;
         if (!qualified) {
             messages.push_back(CString(
                 QString::asprintf("Dependant %d for field 58185 is not qualified for Ontario caregiver amount.", k)));

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,6 +81,22 @@ TEST(ON428FormChecks, CaregiverWorksheetsValidate) {
         EXPECT_EQ(texts(messages), c.messages) << c.name;
         EXPECT_EQ(added, static_cast<int>(c.messages.size())) << c.name;
     }
+}
+
+// A birth year at either end of the calendar's range: the earliest is born long ago and
+// qualifies, the latest does not; neither overflows the age test.
+TEST(ON428FormChecks, CaregiverBirthYearsAtTheEndsOfTheCalendar) {
+    DependantInfoStruct deps;
+    deps.records = {dependant(std::numeric_limits<int>::min(), 1), dependant(std::numeric_limits<int>::max(), 1)};
+    ASSERT_TRUE(deps.records[0].birthDate.isValid());
+    ASSERT_TRUE(deps.records[1].birthDate.isValid());
+    TaxData_ON_Tax f;
+    f.m_pDepInfo = &deps;
+    f.fld_5819_dep0.m_nDepIndex = 1;
+    f.fld_5819_dep1.m_nDepIndex = 2;
+    std::list<CString> messages;
+    EXPECT_EQ(f.Validate(0, messages), 1);
+    EXPECT_EQ(texts(messages), std::vector<std::string>{notQualified(2)});
 }
 
 TEST(ON428FormChecks, ReturnWithoutDependantsRecord) {
