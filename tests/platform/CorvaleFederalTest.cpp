@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -78,6 +79,10 @@ TEST(CorvaleAgeOnDate, BirthdayOnTheDayCounts) {
     auto byAge = ReturnBuilder().age(15).build();
     EXPECT_EQ(byAge->GetAgeOnDate(2021, 6, 1), 15);
     EXPECT_TRUE(byAge->IsAgeUnder18());
+    // An entered age at either end of the int range is answered as entered (no overflow in
+    // the birth year it implies: the sanitizer build checks).
+    for (int extreme : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_EQ(ReturnBuilder().age(extreme).build()->GetAgeOnDate(2021, 6, 1), extreme);
 }
 
 TEST(CorvaleMedicalExpenses, AttendantCareCappedHigherInYearOfDeath) {

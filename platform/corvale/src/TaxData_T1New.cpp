@@ -10,11 +10,13 @@ TaxData_T1New::TaxData_T1New() : CTaxData_Form(FORM_T1) {}
 int TaxData_T1New::GetAge() const { return m_nBirthYear > 0 ? kTaxYear - m_nBirthYear : m_nAge; }
 
 int TaxData_T1New::GetAgeOnDate(int year, int month, int day) const {
-    const int birthYear = m_nBirthYear > 0 ? m_nBirthYear : kTaxYear - m_nAge;
+    // In 64 bits, so that the birth year derived from an entered age of any size never
+    // overflows; on a date of the tax year the age is that entered age again.
+    const long long birthYear = m_nBirthYear > 0 ? m_nBirthYear : static_cast<long long>(kTaxYear) - m_nAge;
     const int birthMonth = m_nBirthYear > 0 && m_nBirthMonth > 0 ? m_nBirthMonth : 1;
     const int birthDay = m_nBirthYear > 0 && m_nBirthDay > 0 ? m_nBirthDay : 1;
     const bool birthdayReached = month > birthMonth || (month == birthMonth && day >= birthDay);
-    return year - birthYear - (birthdayReached ? 0 : 1);
+    return static_cast<int>(year - birthYear - (birthdayReached ? 0 : 1));
 }
 
 double TaxData_T1New::getNetIncForAgeAmt(int) const { return m_dLine23600; }
