@@ -12,6 +12,9 @@
 
 #include <corvale/FederalReturn.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // ON(S2) line 1: the spouse's age amount (maximum, income threshold, reduction rate).
@@ -32,17 +35,29 @@ constexpr double kMaxPerDependant = 13274.0;
 // Without Form T2203 all of the income is Ontario's.
 constexpr double kFullPercent = 100.0;
 
+// A day count of the return truncated to whole days; a count beyond the range of an int
+// stops at its end (and one that is not a number gives 0) instead of an undefined conversion.
+int wholeDays(double days) {
+    if (std::isnan(days))
+        return 0;
+    if (days <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    if (days >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(days);
+}
+
 // Line 34 (58640): the amount transferred from the spouse, prorated by the result days.
 double transferFromSpouse(TaxData_ON_Sch2* schedule, const TaxData_ON_Tax& on, const TaxData_T1New& r) {
     if (!schedule)
         return 0.0;
     TaxData_ON_Sch2& s2 = *schedule;
-    const int daysInYear = static_cast<int>(r.m_dDaysInYear);
+    const int daysInYear = wholeDays(r.m_dDaysInYear);
     s2.m_dSpouseAgeAmount =
         TaxData_T1New::CalculateAgeAmount(s2.m_bIsSpouseAgeNotUnder65, s2.m_dSpouseNetInc, daysInYear, daysInYear,
                                           kAgeAmountMax, kAgeAmountThreshold, kAgeAmountRate);
     s2.m_nDaysInYear = daysInYear;
-    s2.m_nProrateDaysParam = static_cast<int>(r.m_dProrateDaysParam);
+    s2.m_nProrateDaysParam = wholeDays(r.m_dProrateDaysParam);
     // The entered age amount stands only for an immigrant spouse whose own return is not
     // part of this file, since nothing else gives the prorated amount.
     if (!(r.IsSpouseImmigrant() && !r.isCoupledReturn()))

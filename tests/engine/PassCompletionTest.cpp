@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using pass_test::OntarioReturn;
 
 namespace {
@@ -133,6 +135,26 @@ TEST(PassCompletion, SpouseAgeAmountAndTheProratedTransfer) {
     EXPECT_EQ(s2.m_nProrateDaysParam, 200);
     ASSERT_GT(s2.fld_result.m_value, 0.0);
     EXPECT_NEAR(ret.on428().fld_5864.m_value, s2.fld_result.m_value / 365 * 200.7, 1e-9);
+}
+
+// The day counts handed to ON(S2) are truncated to whole days; one past the range of an int
+// stops at the range's end rather than converting undefined.
+TEST(PassCompletion, Schedule2DayCountsTruncatedWithinTheRangeOfAnInt) {
+    struct Case {
+        double days;
+        int expected;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    for (Case c : {Case{365.9, 365}, Case{1e12, kMax}, Case{-1e12, kMin}}) {
+        OntarioReturn ret(ReturnBuilder()
+                              .income(50000)
+                              .spouse(70, 10000, 10000)
+                              .set("m_dDaysInYear", c.days)
+                              .set("m_dProrateDaysParam", c.days));
+        prepareAndComplete(ret);
+        EXPECT_EQ(ret.sch2().m_nDaysInYear, c.expected) << c.days;
+        EXPECT_EQ(ret.sch2().m_nProrateDaysParam, c.expected) << c.days;
+    }
 }
 
 TEST(PassCompletion, WithoutSchedule2NothingIsTransferred) {
