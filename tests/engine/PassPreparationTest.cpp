@@ -260,13 +260,15 @@ TEST(PassPreparation, InitialisationCopiesTheSpouseClaimAndAppliesForTheEnergyCr
         EXPECT_EQ(single.on428().fld_bclaimspouseamount.m_value, 0);
         EXPECT_EQ(single.onben().fld_OEPTC_apply.m_value, 1);
     }
-    {
+    // With a spouse the application box keeps whatever it held.
+    for (int applied : {0, 1}) {
         OntarioReturn couple(ReturnBuilder().income(30000).spouse(40, 10000, 10000));
         couple.fed.sch5 = std::make_unique<TaxData_Sch5>();
         couple.fed.sch5->m_bClaimSpouseAmount = true;
+        couple.onben().fld_OEPTC_apply = applied;
         couple.init();
         EXPECT_EQ(couple.on428().fld_bclaimspouseamount.m_value, 1);
-        EXPECT_EQ(couple.onben().fld_OEPTC_apply.m_value, 0);
+        EXPECT_EQ(couple.onben().fld_OEPTC_apply.m_value, applied);
     }
 }
 
