@@ -86,8 +86,8 @@ double TaxData_T1New::CalculateAgeAmount(bool eligible, double netIncome, int pr
 }
 
 // 2021 medical expense rules: line 330 takes the filer's, spouse's and minor children's
-// expenses, with attendant care counted up to its limit (the higher limit in the year of
-// death); line 331 takes each other dependant's expenses less the lesser of incomeRate of
+// expenses, with attendant care claimed along with the disability amount counted up to its
+// limit (the higher limit in the year of death); line 331 takes each other dependant's expenses less the lesser of incomeRate of
 // that dependant's net income and incomeCap, capped per dependant. The limits of expense
 // kinds the return does not itemise are accepted and not used.
 double TaxData_T1New::GetMedExpForLine330(double attendantCareMax, double attendantCareMaxAtDeath, double,

@@ -138,8 +138,9 @@ public:
     double m_dSpouseNetIncomeAdjustment = 0.0;
 
     // Medical expenses of the filer, spouse and children under 18, apart from attendant
-    // care; attendant care paid (capped when claimed); each other dependant's expenses and
-    // net income.
+    // care; attendant care paid for a person for whom the disability amount is also claimed
+    // (the kind that is limited; care without that claim goes with the other expenses);
+    // each other dependant's expenses and net income.
     double m_dMedicalExpenses = 0.0;
     double m_dAttendantCare = 0.0;
     double m_dOtherDepMedExp[kOtherMedicalDependants] = {};
