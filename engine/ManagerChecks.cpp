@@ -50,7 +50,7 @@ void checkCoopEducationCredit(Messages& messages, const TaxData_T1New& t1, const
     const double selfEmployment =
         t1.m_dLine13500 + t1.m_dLine13700 + t1.m_dLine13900 + t1.m_dLine14100 + t1.m_dLine14300;
     // Reported means at least 0.009, not a magnitude test: a loss is not income.
-    const bool incomeReported = selfEmployment >= ontario::kTolerance;
+    const bool incomeReported = ontario::reachesTolerance(selfEmployment);
     const int partnership = on479.fld_63265.m_value;
     const char* noIncome =
         "You reported Ontario tax credit for self-employed individual, but you didn't report any self-employment "

@@ -91,7 +91,7 @@ int COntarioTaxManager::SetProvAmount(int code, double value) {
     return 1;
 }
 
-bool COntarioTaxManager::HasProvTaxPayable() { return m_pON428->fld_after_6154.m_value >= ontario::kTolerance; }
+bool COntarioTaxManager::HasProvTaxPayable() { return ontario::reachesTolerance(m_pON428->fld_after_6154.m_value); }
 
 namespace {
 

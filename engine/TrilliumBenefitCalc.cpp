@@ -84,8 +84,8 @@ double TrilliumBenefitCalc::CalcOSTC() {
 // Rent or property tax counts when it is at least 0.009 (a signed test: a negative amount
 // is no occupancy cost).
 bool TrilliumBenefitCalc::HasOccupancyCost() {
-    return age() >= kOEPTCMinAge && (m_pBenForm->fld_6110.m_value >= ontario::kTolerance ||
-                                     m_pBenForm->fld_6112.m_value >= ontario::kTolerance);
+    return age() >= kOEPTCMinAge && (ontario::reachesTolerance(m_pBenForm->fld_6110.m_value) ||
+                                     ontario::reachesTolerance(m_pBenForm->fld_6112.m_value));
 }
 
 double TrilliumBenefitCalc::CalcOEPTC() {
@@ -113,7 +113,7 @@ double TrilliumBenefitCalc::CalcOEPTC() {
     // occupancy cost plus the energy component: the part above comes off the credit.
     // A grant under 0.009 (a negative one included) is none.
     const double grant = ben.fld_ExpectedOSHPTG.m_value;
-    if (grant < ontario::kTolerance)
+    if (!ontario::reachesTolerance(grant))
         return credit;
     const double combined = std::max(grant + credit - energy, 0.0);
     const double overOccupancyCost = std::max(combined - occupancyCost, 0.0);

@@ -13,6 +13,8 @@ constexpr double kTolerance = 0.009;
 // An amount counts as entered when its magnitude is at least 0.009.
 inline bool isEntered(double v) { return std::fabs(v) >= kTolerance; }
 inline bool isBlank(double v) { return !isEntered(v); }
+// Signed form of the same test: at least 0.009, so a negative amount never counts.
+inline bool reachesTolerance(double v) { return v >= kTolerance; }
 // A return line is written only when the magnitude exceeds 0.009.
 inline bool isFiled(double v) { return std::fabs(v) > kTolerance; }
 // v exceeds a threshold only when it is above it by at least 0.009.

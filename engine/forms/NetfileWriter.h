@@ -24,15 +24,16 @@ public:
     void count(int code, double v);
     // Text, at most its first 9 bytes of UTF-8, right-aligned in 9: always written.
     void text(int code, const CString& value);
-    // A line with a literal value element and the given record (named so as not to meet
-    // Qt's emit keyword).
-    void emitLine(int code, const char* valueElement, const NetfileLineStru& record);
+    // A line whose printed number and record the form chooses itself, for a line with a
+    // rule of its own (Schedule ON(S2) line 59120); always written.
+    void emitNumber(int code, std::int64_t printed, const NetfileLineStru& record);
 
     static std::int64_t roundDollars(double v);
     static std::int64_t toCents(double v);
 
 private:
-    void emitNumber(int code, std::int64_t printed, const NetfileLineStru& record);
+    // Named so as not to meet Qt's emit keyword.
+    void emitLine(int code, const char* valueElement, const NetfileLineStru& record);
     NetfileGenObjParamStru& m_param;
 };
 

@@ -192,7 +192,7 @@ void TaxData_ON428_A::applyEligibility() {
 
 int TaxData_ON428_A::Validate(unsigned char, std::list<CString>& messages) {
     // A credit is claimed once it is at least 0.009; the prison question must then be answered.
-    if (GetCredit() >= ontario::kTolerance && fld_beInPrison.m_value < 0) {
+    if (ontario::reachesTolerance(GetCredit()) && fld_beInPrison.m_value < 0) {
         messages.push_back(CString(QString::asprintf(
             "Choose an option/answer for %s.", "the question whether tax payer was confined in prison on page 1")));
         return 1;

@@ -31,34 +31,16 @@ TaxData_ON_BEN::TaxData_ON_BEN() : CTaxData_Form(FORM_ON_BEN) {
     ON_REGISTER(fld_adjusted_family_income);
     ON_REGISTER(fld_6108);
     ON_REGISTER(fld_AddrF6108);
-    ON_REGISTER(fld_addr_1);
-    ON_REGISTER(fld_postcode_1);
-    ON_REGISTER(fld_month_1);
-    ON_REGISTER(fld_proptax_1);
-    ON_REGISTER(fld_isPropTax_1);
-    ON_REGISTER(fld_isLongTermCareHome_1);
-    ON_REGISTER(fld_landlord_1);
-    ON_REGISTER(fld_addr_2);
-    ON_REGISTER(fld_postcode_2);
-    ON_REGISTER(fld_month_2);
-    ON_REGISTER(fld_proptax_2);
-    ON_REGISTER(fld_isPropTax_2);
-    ON_REGISTER(fld_isLongTermCareHome_2);
-    ON_REGISTER(fld_landlord_2);
-    ON_REGISTER(fld_addr_3);
-    ON_REGISTER(fld_postcode_3);
-    ON_REGISTER(fld_month_3);
-    ON_REGISTER(fld_proptax_3);
-    ON_REGISTER(fld_isPropTax_3);
-    ON_REGISTER(fld_isLongTermCareHome_3);
-    ON_REGISTER(fld_landlord_3);
-    ON_REGISTER(fld_addr_4);
-    ON_REGISTER(fld_postcode_4);
-    ON_REGISTER(fld_month_4);
-    ON_REGISTER(fld_proptax_4);
-    ON_REGISTER(fld_isPropTax_4);
-    ON_REGISTER(fld_isLongTermCareHome_4);
-    ON_REGISTER(fld_landlord_4);
+#define ON_BEN_REGISTER_RESIDENCE_ROW(n) \
+    ON_REGISTER(fld_addr_##n);           \
+    ON_REGISTER(fld_postcode_##n);       \
+    ON_REGISTER(fld_month_##n);          \
+    ON_REGISTER(fld_proptax_##n);        \
+    ON_REGISTER(fld_isPropTax_##n);      \
+    ON_REGISTER(fld_isLongTermCareHome_##n); \
+    ON_REGISTER(fld_landlord_##n);
+    ON_BEN_RESIDENCE_ROWS(ON_BEN_REGISTER_RESIDENCE_ROW)
+#undef ON_BEN_REGISTER_RESIDENCE_ROW
     ON_REGISTER(fld_6110);
     ON_REGISTER(fld_6112);
     ON_REGISTER(fld_bStudent);

@@ -10,6 +10,20 @@
 #include <array>
 #include <list>
 
+// The four principal residence rows, in form order.
+#define ON_BEN_RESIDENCE_ROWS(ROW) ROW(1) ROW(2) ROW(3) ROW(4)
+
+// One residence row n: fld_addr_n, fld_postcode_n, fld_month_n, fld_proptax_n,
+// fld_isPropTax_n, fld_isLongTermCareHome_n, fld_landlord_n.
+#define ON_BEN_DECLARE_RESIDENCE_ROW(n)               \
+    CStringField fld_addr_##n{0, "", 80, 0x10000};     \
+    CStringField fld_postcode_##n{0, "", 10, 0x10000}; \
+    CFloatField fld_month_##n{0.0, 0};                 \
+    CFloatField fld_proptax_##n{0.0, 0};               \
+    CBoolField fld_isPropTax_##n{0, 0};                \
+    CBoolField fld_isLongTermCareHome_##n{0, 0};       \
+    CStringField fld_landlord_##n{0, "", 80, 0x10000};
+
 class TaxData_ON_BEN : public CTaxData_Form {
 public:
     TaxData_ON_BEN();
@@ -52,37 +66,7 @@ public:
     // Principal residences in the year, four rows: address, postal code, months, amount
     // paid, whether it is property tax (else rent), long-term care home, landlord or
     // municipality.
-    CStringField fld_addr_1{0, "", 80, 0x10000};
-    CStringField fld_postcode_1{0, "", 10, 0x10000};
-    CFloatField fld_month_1{0.0, 0};
-    CFloatField fld_proptax_1{0.0, 0};
-    CBoolField fld_isPropTax_1{0, 0};
-    CBoolField fld_isLongTermCareHome_1{0, 0};
-    CStringField fld_landlord_1{0, "", 80, 0x10000};
-
-    CStringField fld_addr_2{0, "", 80, 0x10000};
-    CStringField fld_postcode_2{0, "", 10, 0x10000};
-    CFloatField fld_month_2{0.0, 0};
-    CFloatField fld_proptax_2{0.0, 0};
-    CBoolField fld_isPropTax_2{0, 0};
-    CBoolField fld_isLongTermCareHome_2{0, 0};
-    CStringField fld_landlord_2{0, "", 80, 0x10000};
-
-    CStringField fld_addr_3{0, "", 80, 0x10000};
-    CStringField fld_postcode_3{0, "", 10, 0x10000};
-    CFloatField fld_month_3{0.0, 0};
-    CFloatField fld_proptax_3{0.0, 0};
-    CBoolField fld_isPropTax_3{0, 0};
-    CBoolField fld_isLongTermCareHome_3{0, 0};
-    CStringField fld_landlord_3{0, "", 80, 0x10000};
-
-    CStringField fld_addr_4{0, "", 80, 0x10000};
-    CStringField fld_postcode_4{0, "", 10, 0x10000};
-    CFloatField fld_month_4{0.0, 0};
-    CFloatField fld_proptax_4{0.0, 0};
-    CBoolField fld_isPropTax_4{0, 0};
-    CBoolField fld_isLongTermCareHome_4{0, 0};
-    CStringField fld_landlord_4{0, "", 80, 0x10000};
+    ON_BEN_RESIDENCE_ROWS(ON_BEN_DECLARE_RESIDENCE_ROW)
 
     // Amounts filed.
     CFloatField fld_6110{true, 0.0, 61100, false, 0, 1, 0x10000};  // line 61100, rent paid
@@ -114,3 +98,5 @@ private:
     void calcResidenceTotals();
     bool hasOccupancyAmount() const;
 };
+
+#undef ON_BEN_DECLARE_RESIDENCE_ROW

@@ -39,7 +39,7 @@ int TaxData_ON_Sch11::CalcClaim() {
 
 // A signed test: a negative or near-zero amount carried forward is not carried.
 bool TaxData_ON_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) {
-    return fld_16.m_value >= ontario::kTolerance;
+    return ontario::reachesTolerance(fld_16.m_value);
 }
 
 void TaxData_ON_Sch11::ChangeToNewYearData(bool flag) {

@@ -5,9 +5,7 @@
 
 #include <brennick/Global_Provs_Info.h>
 
-#include <cinttypes>
 #include <cmath>
-#include <cstdio>
 
 using ontario::clampNonNegative;
 
@@ -105,7 +103,7 @@ void TaxData_ON_Sch2::calcAdjustedTaxableIncome() {
 }
 
 void TaxData_ON_Sch2::Warning(std::list<CString>& messages) {
-    if (std::fabs(fld_59120.m_value) < ontario::kTolerance)
+    if (ontario::isBlank(fld_59120.m_value))
         messages.push_back(CString(QString::asprintf(
             "Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.",
             Global_Provs_Info[PROV_ON].name)));
@@ -124,13 +122,10 @@ void TaxData_ON_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
     record.kind = NETFILE_DOLLARS;
     if (std::fabs(income) <= kFiledAsOne) {
         record.value.dValue = 1.0;
-        writer.emitLine(59120, "<comm:FieldValue>1</comm:FieldValue>\n", record);
+        writer.emitNumber(59120, 1, record);
         return;
     }
     // Rounded like every dollar line; the map keeps the amount itself.
-    char element[64];
-    std::snprintf(element, sizeof element, "<comm:FieldValue>%" PRId64 "</comm:FieldValue>\n",
-                  ontario::NetfileWriter::roundDollars(income));
     record.value.dValue = income;
-    writer.emitLine(59120, element, record);
+    writer.emitNumber(59120, ontario::NetfileWriter::roundDollars(income), record);
 }

@@ -221,7 +221,7 @@ void TaxData_ON_Tax::calcTaxReductionLines() {
 // (neither emigrant nor immigrant) who owes no additional tax for minimum tax purposes.
 double TaxData_ON_Tax::calcReductionClaimed() {
     bool allowed = !m_bIsEmigrant && !m_bIsImmigrant && isOntarioResident(*this) &&
-                   fld_TaxFromT691.m_value < ontario::kTolerance;
+                   !ontario::reachesTolerance(fld_TaxFromT691.m_value);
     if (!allowed) {
         fld_reduction_claimed = 0.0;
         fld_AfterT691_1 = 0.0;

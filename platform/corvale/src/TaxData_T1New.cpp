@@ -41,38 +41,31 @@ double TaxData_T1New::getSpouseNetIncForSpouseCredit(bool) const { return m_bHas
 
 namespace {
 
-int countDependants(const DependantInfoStruct* depInfo, bool (*counts)(const DependantInfoStruct&, const DependantRecord&)) {
+// Dependants of the record aged minAge to maxAge at the end of the year (a birth date entered).
+int childrenAged(const DependantInfoStruct* depInfo, int minAge, int maxAge) {
+    return depInfo ? depInfo->GetDepChildrenNumberBetweenAges(minAge, maxAge) : 0;
+}
+
+int impairedDependants(const DependantInfoStruct* depInfo) {
     if (!depInfo)
         return 0;
     return static_cast<int>(std::count_if(depInfo->records.begin(), depInfo->records.end(),
-                                          [&](const DependantRecord& r) { return counts(*depInfo, r); }));
+                                          [](const DependantRecord& r) { return r.impaired != 0; }));
 }
-
-bool isChildUnder18(const DependantInfoStruct& info, const DependantRecord& r) {
-    const int age = info.ageInYear(r);
-    return age >= 0 && age < 18;
-}
-
-bool isMinorChild(const DependantInfoStruct& info, const DependantRecord& r) {
-    const int age = info.ageInYear(r);
-    return age >= 0 && age <= 18;
-}
-
-bool isImpaired(const DependantInfoStruct&, const DependantRecord& r) { return r.impaired != 0; }
 
 }  // namespace
 
 // Dependent children for the provincial tax reductions are those born in 2003 or later
 // (18 or younger at the end of 2021); dependants with an impairment are counted at any age.
 int TaxData_T1New::GetNumDepChildren() const {
-    return m_nDepChildren >= 0 ? m_nDepChildren : countDependants(m_pDepInfo, isMinorChild);
+    return m_nDepChildren >= 0 ? m_nDepChildren : childrenAged(m_pDepInfo, 0, 18);
 }
 
 int TaxData_T1New::GetNumDisabledDep() const {
-    return m_nDisabledDep >= 0 ? m_nDisabledDep : countDependants(m_pDepInfo, isImpaired);
+    return m_nDisabledDep >= 0 ? m_nDisabledDep : impairedDependants(m_pDepInfo);
 }
 
-bool TaxData_T1New::hasOEPTCDependant() const { return countDependants(m_pDepInfo, isChildUnder18) > 0; }
+bool TaxData_T1New::hasOEPTCDependant() const { return childrenAged(m_pDepInfo, 0, 17) > 0; }
 
 double TaxData_T1New::CalculateAgeAmount(bool eligible, double netIncome, int prorateDays, int daysInYear,
                                          double maxAmount, double threshold, double rate) {
