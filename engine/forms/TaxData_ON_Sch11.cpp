@@ -1,6 +1,8 @@
 #include "engine/forms/TaxData_ON_Sch11.h"
 
 #include "engine/forms/FormRules.h"
+#include "pages/UiPages.h"
+#include "pages/schedules/TaxForm_ON_Sch11_tab1.h"
 
 using ontario::clampNonNegative;
 
@@ -52,3 +54,7 @@ void TaxData_ON_Sch11::ChangeToNewYearData(bool flag) {
 int TaxData_ON_Sch11::Validate(unsigned char, std::list<CString>&) { return 0; }
 
 void TaxData_ON_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru&) {}
+
+int TaxData_ON_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_ON_Sch11_tab1>(pages, this, parent);
+}

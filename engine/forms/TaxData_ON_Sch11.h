@@ -13,6 +13,8 @@ public:
     bool ShouldBeImported(unsigned char importKind, ENUMTYPE_PROVINCE province) override;
     // With the flag false, line 8 becomes next year's line 1.
     void ChangeToNewYearData(bool flag) override;
+    // The page of lines 1 to 8.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // No checks.
     int Validate(unsigned char checkKind, std::list<CString>& messages) override;
     // No return lines.

@@ -1,0 +1,130 @@
+#pragma once
+// Base of every form page. A page registers its widgets here, kind by kind, each with the
+// field it shows; the base page moves values between the widgets and the fields, stores
+// what the user types, and tells the host through one callback that the document changed,
+// so that the host can recalculate the return and refresh its pages.
+#include <brennick/CField.h>
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+
+class CTaxData_Form;
+class DoubleLineEdit;
+class PpgWizardPage;
+class QButtonGroup;
+class QDialog;
+class StringLineEdit;
+class StyledCheckBox;
+class StyledDateEdit;
+
+// A line that another form supplies: the form to open for it.
+struct LineLink {
+    bool m_bOpened;  // the linked form has been opened from this line
+    int m_nFormId;   // the form that supplies the line
+    bool m_bActive;  // the link may be followed
+};
+
+class BaseTaxPage : public QWidget {
+    Q_OBJECT
+public:
+    BaseTaxPage(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    BaseTaxPage(const char* pageName, CTaxData_Form* form, QWidget* parent);
+    ~BaseTaxPage() override;
+
+    virtual void onFocussed(bool focussed, StringLineEdit* edit);
+    // Fills every registered widget from its field, with the widget's signals blocked.
+    virtual void GetDataFromDoc();
+    // Stores every registered input widget's value into its field.
+    virtual void PutDataToDoc();
+    virtual void AutoDataCorrection();
+    // Tool tip of a line: a short fixed text naming it.
+    virtual QString getTooltip(int lineCode);
+    virtual bool CheckData(CField* field, StringLineEdit* edit, std::string text);
+    virtual void CalcFormData(CField* field);
+    // Registers the page's widgets with their fields and connects their signals; every page
+    // overrides it. The framework calls it once per page, through associate().
+    virtual void AssociateFormData();
+    // Opens the worksheet of a line in a dialog (or follows the line's link to its form).
+    virtual void ShowWorksheetEditDlg(int lineCode, long arg);
+    virtual void getWSDefaultTitle(int lineCode, QString& title);
+    // The worksheet dialog page of a line that opens as a single page, or null.
+    virtual PpgWizardPage* getWorksheetEditDlg(int lineCode, long arg, QString& title);
+    // Appends the worksheet dialog pages of a line that opens as a series; answers the
+    // number of entries in the list afterwards.
+    virtual int getWorksheetEditDlg(int lineCode, long arg, QString& title, std::list<PpgWizardPage*>& pages);
+
+    bool event(QEvent* event) override;
+
+    CTaxData_Form* form() const { return m_pForm; }
+    int pageNumber() const { return m_nPageNumber; }
+    const QString& pageName() const { return m_pageName; }
+
+    // Binds the page: calls AssociateFormData the first time only (the pages connect their
+    // signals without a uniqueness flag, so a second call would store every edit twice).
+    void associate();
+    bool isAssociated() const { return m_bAssociated; }
+
+    // Which registry a widget or button group is filed in ("inputFloatEdits", ...), and
+    // the field it shows; null when it is in none.
+    const char* registryOf(const QObject* object) const;
+    CField* fieldOf(const QObject* object) const;
+
+    // Amount text as the edits show it: thousands separated, `decimals` places; and back
+    // (separators and blanks allowed; an empty text is 0).
+    static QString formatAmount(double value, int decimals);
+    static bool parseAmount(const QString& text, double& value);
+
+    // The host's callbacks: the document changed (after a widget's value was stored into
+    // `field`, or after a worksheet dialog closed, with a null field); a line link was
+    // followed; and how a worksheet dialog is run (by default, modally).
+    using DocumentChanged = std::function<void(BaseTaxPage& page, CField* field)>;
+    using LinkFollowed = std::function<void(BaseTaxPage& page, int lineCode, const LineLink& link)>;
+    using DialogRunner = std::function<void(QDialog& dialog)>;
+    static void setDocumentChangedHandler(DocumentChanged handler);
+    static void setLinkFollowedHandler(LinkFollowed handler);
+    static void setWorksheetDialogRunner(DialogRunner runner);
+
+public slots:
+    void onFloatEditFinished();
+    void onStringEditFinished();
+    void onBoolChanged(int state);
+    void onRadioIdClicked(int id);
+    void onDateChanged(const QDate& date);
+
+public:
+    std::map<QString, DoubleLineEdit*> inputFloatEdits;
+    std::map<DoubleLineEdit*, CFloatField*> inputFloatFields;
+    std::map<QString, DoubleLineEdit*> calcFloatEdits;
+    std::map<DoubleLineEdit*, CFloatField*> calcFloatFields;
+    std::map<QString, StyledCheckBox*> boolCheckBoxes;
+    std::map<StyledCheckBox*, CBoolField*> boolFields;
+    std::map<QString, QButtonGroup*> radioGroups;
+    std::map<QButtonGroup*, CIntField*> radioFields;
+    std::map<QString, StyledDateEdit*> dateEdits;
+    std::map<StyledDateEdit*, CDateField*> dateFields;
+    std::map<QString, StringLineEdit*> inputStringEdits;
+    std::map<StringLineEdit*, CStringField*> inputStringFields;
+    std::map<QString, StringLineEdit*> calcStringEdits;
+    std::map<StringLineEdit*, CStringField*> calcStringFields;
+    std::map<int, LineLink> lineLinks;
+
+protected:
+    CTaxData_Form* m_pForm;
+
+private:
+    void documentChanged(CField* field);
+    void closeWorksheetDialog();
+    void showAmount(DoubleLineEdit* edit, const CFloatField& field) const;
+
+    int m_nPageNumber = 0;
+    QString m_pageName;
+    bool m_bAssociated = false;
+    QPointer<QDialog> m_worksheetDialog;
+};

@@ -1,0 +1,354 @@
+#include <brennick/BaseTaxPage.h>
+#include <brennick/CTaxData_Form.h>
+#include <brennick/PageWidgets.h>
+#include <brennick/PpgWizardPage.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+BaseTaxPage::DocumentChanged& documentChangedHandler() {
+    static BaseTaxPage::DocumentChanged handler;
+    return handler;
+}
+
+BaseTaxPage::LinkFollowed& linkFollowedHandler() {
+    static BaseTaxPage::LinkFollowed handler;
+    return handler;
+}
+
+BaseTaxPage::DialogRunner& dialogRunner() {
+    static BaseTaxPage::DialogRunner runner;
+    return runner;
+}
+
+template <typename Widget, typename Field>
+Field* fieldIn(const std::map<Widget*, Field*>& registry, const QObject* object) {
+    for (const auto& entry : registry)
+        if (entry.first == object)
+            return entry.second;
+    return nullptr;
+}
+
+template <typename Widget, typename Field>
+bool filedIn(const std::map<Widget*, Field*>& registry, const QObject* object) {
+    return fieldIn(registry, object) != nullptr;
+}
+
+void showChecked(StyledCheckBox* box, const CBoolField& field) {
+    const QSignalBlocker blocker(box);
+    box->setChecked(field.isSet());
+}
+
+// Checks the button whose id is the field's answer; any other answer checks none.
+void showAnswer(QButtonGroup* group, const CIntField& field) {
+    const QSignalBlocker blocker(group);
+    QAbstractButton* chosen = group->button(field.m_value);
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons()) {
+        const QSignalBlocker buttonBlocker(button);
+        button->setChecked(button == chosen);
+    }
+    group->setExclusive(exclusive);
+}
+
+void showDate(StyledDateEdit* edit, const CDateField& field) {
+    const QSignalBlocker blocker(edit);
+    edit->setDate(field.m_value.isValid() ? field.m_value : StyledDateEdit::notEntered());
+}
+
+void showText(StringLineEdit* edit, const CStringField& field) {
+    const QSignalBlocker blocker(edit);
+    edit->setText(field.m_value);
+}
+
+// A text as its field may hold it: at most the field's maximum length.
+QString fitted(const QString& text, const CStringField& field) {
+    return field.m_nMaxLength > 0 ? text.left(field.m_nMaxLength) : text;
+}
+
+QDate enteredDate(const QDate& shown) { return shown == StyledDateEdit::notEntered() ? QDate() : shown; }
+
+}  // namespace
+
+BaseTaxPage::BaseTaxPage(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : QWidget(parent), m_pForm(form), m_nPageNumber(pageNumber) {}
+
+BaseTaxPage::BaseTaxPage(const char* pageName, CTaxData_Form* form, QWidget* parent)
+    : QWidget(parent), m_pForm(form), m_pageName(QString::fromUtf8(pageName ? pageName : "")) {}
+
+BaseTaxPage::~BaseTaxPage() { closeWorksheetDialog(); }
+
+void BaseTaxPage::onFocussed(bool, StringLineEdit*) {}
+
+void BaseTaxPage::showAmount(DoubleLineEdit* edit, const CFloatField& field) const {
+    const QSignalBlocker blocker(edit);
+    edit->setText(formatAmount(field.m_value, edit->decimals));
+}
+
+void BaseTaxPage::GetDataFromDoc() {
+    for (const auto& [edit, field] : inputFloatFields)
+        showAmount(edit, *field);
+    for (const auto& [edit, field] : calcFloatFields)
+        showAmount(edit, *field);
+    for (const auto& [box, field] : boolFields)
+        showChecked(box, *field);
+    for (const auto& [group, field] : radioFields)
+        showAnswer(group, *field);
+    for (const auto& [edit, field] : dateFields)
+        showDate(edit, *field);
+    for (const auto& [edit, field] : inputStringFields)
+        showText(edit, *field);
+    for (const auto& [edit, field] : calcStringFields)
+        showText(edit, *field);
+}
+
+void BaseTaxPage::PutDataToDoc() {
+    for (const auto& [edit, field] : inputFloatFields) {
+        double value = 0;
+        if (parseAmount(edit->text(), value))
+            *field = value;
+    }
+    for (const auto& [box, field] : boolFields)
+        *field = box->isChecked() ? 1 : 0;
+    for (const auto& [group, field] : radioFields)
+        if (group->checkedButton())
+            *field = group->checkedId();
+    for (const auto& [edit, field] : dateFields)
+        *field = enteredDate(edit->date());
+    for (const auto& [edit, field] : inputStringFields)
+        *field = CString(fitted(edit->text(), *field));
+}
+
+void BaseTaxPage::AutoDataCorrection() {}
+
+QString BaseTaxPage::getTooltip(int lineCode) { return QStringLiteral("Line %1").arg(lineCode); }
+
+bool BaseTaxPage::CheckData(CField*, StringLineEdit*, std::string) { return true; }
+
+void BaseTaxPage::CalcFormData(CField*) {}
+
+void BaseTaxPage::AssociateFormData() {}
+
+void BaseTaxPage::associate() {
+    if (m_bAssociated)
+        return;
+    m_bAssociated = true;
+    AssociateFormData();
+    // Worksheet lines open their worksheet (or the linked form) from the edit's button.
+    auto offerWorksheet = [this](DoubleLineEdit* edit) {
+        if (edit->worksheetId() != 0)
+            connect(edit, &DoubleLineEdit::worksheetRequested, this,
+                    [this](int lineCode) { ShowWorksheetEditDlg(lineCode, 0); });
+    };
+    for (const auto& entry : inputFloatFields)
+        offerWorksheet(entry.first);
+    for (const auto& entry : calcFloatFields)
+        offerWorksheet(entry.first);
+}
+
+void BaseTaxPage::getWSDefaultTitle(int lineCode, QString& title) {
+    title = QStringLiteral("Worksheet for line %1").arg(lineCode);
+}
+
+PpgWizardPage* BaseTaxPage::getWorksheetEditDlg(int, long, QString&) { return nullptr; }
+
+int BaseTaxPage::getWorksheetEditDlg(int, long, QString&, std::list<PpgWizardPage*>& pages) {
+    return static_cast<int>(pages.size());
+}
+
+void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
+    auto link = lineLinks.find(lineCode);
+    if (link != lineLinks.end()) {
+        if (!link->second.m_bActive)
+            return;
+        link->second.m_bOpened = true;
+        if (linkFollowedHandler())
+            linkFollowedHandler()(*this, lineCode, link->second);
+        return;
+    }
+    closeWorksheetDialog();
+    QString title;
+    getWSDefaultTitle(lineCode, title);
+    std::list<PpgWizardPage*> pages;
+    if (PpgWizardPage* single = getWorksheetEditDlg(lineCode, arg, title))
+        pages.push_back(single);
+    else
+        getWorksheetEditDlg(lineCode, arg, title, pages);
+    if (pages.empty())
+        return;
+
+    // The dialog takes the pages over: they are deleted with it, before this page goes.
+    auto* dialog = new QDialog(this);
+    m_worksheetDialog = dialog;
+    dialog->setWindowTitle(title);
+    auto* box = new QVBoxLayout(dialog);
+    auto* tabs = new QTabWidget(dialog);
+    box->addWidget(tabs);
+    for (PpgWizardPage* page : pages) {
+        page->GetDataFromDoc();
+        tabs->addTab(page, page->windowTitle().isEmpty() ? title : page->windowTitle());
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    box->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+
+    if (dialogRunner())
+        dialogRunner()(*dialog);
+    else
+        dialog->exec();
+    if (m_worksheetDialog && dialog->result() == QDialog::Accepted) {
+        for (PpgWizardPage* page : pages)
+            page->PutDataToDoc();
+        closeWorksheetDialog();
+        documentChanged(nullptr);
+        return;
+    }
+    closeWorksheetDialog();
+}
+
+void BaseTaxPage::closeWorksheetDialog() {
+    if (m_worksheetDialog) {
+        QDialog* dialog = m_worksheetDialog;
+        m_worksheetDialog = nullptr;
+        dialog->close();
+        delete dialog;
+    }
+}
+
+bool BaseTaxPage::event(QEvent* event) { return QWidget::event(event); }
+
+const char* BaseTaxPage::registryOf(const QObject* object) const {
+    if (filedIn(inputFloatFields, object))
+        return "inputFloatEdits";
+    if (filedIn(calcFloatFields, object))
+        return "calcFloatEdits";
+    if (filedIn(boolFields, object))
+        return "boolCheckBoxes";
+    if (filedIn(radioFields, object))
+        return "radioGroups";
+    if (filedIn(dateFields, object))
+        return "dateEdits";
+    if (filedIn(inputStringFields, object))
+        return "inputStringEdits";
+    if (filedIn(calcStringFields, object))
+        return "calcStringEdits";
+    return nullptr;
+}
+
+CField* BaseTaxPage::fieldOf(const QObject* object) const {
+    if (CField* field = fieldIn(inputFloatFields, object))
+        return field;
+    if (CField* field = fieldIn(calcFloatFields, object))
+        return field;
+    if (CField* field = fieldIn(boolFields, object))
+        return field;
+    if (CField* field = fieldIn(radioFields, object))
+        return field;
+    if (CField* field = fieldIn(dateFields, object))
+        return field;
+    if (CField* field = fieldIn(inputStringFields, object))
+        return field;
+    return fieldIn(calcStringFields, object);
+}
+
+QString BaseTaxPage::formatAmount(double value, int decimals) {
+    if (!std::isfinite(value))
+        return QString();
+    const int places = decimals < 0 ? 2 : decimals;
+    return QLocale(QLocale::English).toString(value, 'f', places);
+}
+
+bool BaseTaxPage::parseAmount(const QString& text, double& value) {
+    QString plain = text;
+    plain.remove(QLatin1Char(',')).remove(QLatin1Char(' ')).remove(QLatin1Char('$'));
+    if (plain.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+void BaseTaxPage::onFloatEditFinished() {
+    auto* edit = qobject_cast<DoubleLineEdit*>(sender());
+    CFloatField* field = fieldIn(inputFloatFields, edit);
+    if (!field)
+        return;
+    double value = 0;
+    const bool valid = parseAmount(edit->text(), value);
+    const bool changed = valid && value != field->m_value;
+    if (changed)
+        *field = value;
+    showAmount(edit, *field);
+    if (changed)
+        documentChanged(field);
+}
+
+void BaseTaxPage::onStringEditFinished() {
+    auto* edit = qobject_cast<StringLineEdit*>(sender());
+    CStringField* field = fieldIn(inputStringFields, edit);
+    if (!field)
+        return;
+    const QString text = fitted(edit->text(), *field);
+    if (text == field->m_value)
+        return;
+    *field = CString(text);
+    documentChanged(field);
+}
+
+void BaseTaxPage::onBoolChanged(int state) {
+    CBoolField* field = fieldIn(boolFields, sender());
+    if (!field)
+        return;
+    const int value = state == Qt::Unchecked ? 0 : 1;
+    if (value == field->m_value)
+        return;
+    *field = value;
+    documentChanged(field);
+}
+
+void BaseTaxPage::onRadioIdClicked(int id) {
+    CIntField* field = fieldIn(radioFields, sender());
+    if (!field || id == field->m_value)
+        return;
+    *field = id;
+    documentChanged(field);
+}
+
+void BaseTaxPage::onDateChanged(const QDate& date) {
+    CDateField* field = fieldIn(dateFields, sender());
+    if (!field)
+        return;
+    const QDate entered = enteredDate(date);
+    if (entered == field->m_value)
+        return;
+    *field = entered;
+    documentChanged(field);
+}
+
+void BaseTaxPage::documentChanged(CField* field) {
+    if (documentChangedHandler())
+        documentChangedHandler()(*this, field);
+}
+
+void BaseTaxPage::setDocumentChangedHandler(DocumentChanged handler) { documentChangedHandler() = std::move(handler); }
+
+void BaseTaxPage::setLinkFollowedHandler(LinkFollowed handler) { linkFollowedHandler() = std::move(handler); }
+
+void BaseTaxPage::setWorksheetDialogRunner(DialogRunner runner) { dialogRunner() = std::move(runner); }
