@@ -59,6 +59,7 @@ struct Cell {
     const char* inputMask = nullptr;
     const char* displayFormat = nullptr;
     bool strongFocus = false;    // focus policy set by the layout
+    bool beforeLeftCell = false; // created ahead of the cell written just before it
     std::vector<const char*> captions{};  // radio buttons, in button order
     // Spacer items.
     int width = 0;
@@ -73,6 +74,9 @@ struct Cell {
     Cell& mask(const char* m) { inputMask = m; return *this; }
     Cell& format(const char* f) { displayFormat = f; return *this; }
     Cell& focus() { strongFocus = true; return *this; }
+    // A creation-order exception: this cell is created ahead of the cell written just before
+    // it in its row (the record's order, label numbering and keyboard focus follow it).
+    Cell& beforeLeft() { beforeLeftCell = true; return *this; }
 };
 
 struct Row {

@@ -13,6 +13,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace page {
 
 namespace {
@@ -33,6 +35,19 @@ QFont boldFont(int points) {
     font.setBold(true);
     font.setWeight(kBoldWeight);
     return font;
+}
+
+// A row's cells in creation order: as written, left to right, except that a cell marked
+// beforeLeft() is created ahead of the cell written just before it.
+std::vector<const Cell*> creationOrder(const std::vector<Cell>& cells) {
+    std::vector<const Cell*> order;
+    order.reserve(cells.size());
+    for (const Cell& cell : cells) {
+        order.push_back(&cell);
+        if (cell.beforeLeftCell && order.size() > 1)
+            std::swap(order[order.size() - 1], order[order.size() - 2]);
+    }
+    return order;
 }
 
 }  // namespace
@@ -200,8 +215,8 @@ struct UiRecord::Builder {
             const int last = row.lastRow > 0 ? row.lastRow : row.row;
             for (int r = row.row; r <= last; ++r) {
                 const QByteArray suffix = row.lastRow > 0 ? QByteArray::number(r - row.row + 1) : QByteArray();
-                for (const Cell& cell : row.cells)
-                    cellAt(grid, r, cell, suffix);
+                for (const Cell* cell : creationOrder(row.cells))
+                    cellAt(grid, r, *cell, suffix);
             }
         }
         vertical->addLayout(grid);
