@@ -1,0 +1,100 @@
+#include "pages/on428/TaxForm_ON_Tax_tab4.h"
+
+#include "engine/forms/TaxData_ON_Tax.h"
+#include "pages/PageBinding.h"
+#include "pages/on428/HealthPremiumTable.h"
+
+#include <QtGlobal>
+
+using namespace page;
+
+namespace {
+
+#define T(text) QT_TRANSLATE_NOOP("TaxForm_ON_Tax_tab4", text)
+
+// Lines 84 to 90. Columns: c0 left spacers; c1-14 text (line 87 holds its code box, its
+// amount 62150 and the multiplier inside them, c10-13); c15 operator or code box, c16
+// amount, c17 line number; c18 frames only; c19 right margin. On this page each line's
+// number is created before its amount edit.
+Grid linesGrid() {
+    return {{
+        {0, {frame(c(1, 18), "line"), top(), margin(19)}},
+        {2, {under(c(1, 14), T("Amount from line 83 of the previous page")), amount(c(16), "fld_b4_62140"), num(c(17), "84").beforeLeft()}},
+        {3, {heading(8, c(1, 17), T("Low-income individual and families tax credit"))}},
+        {4, {under(c(1, 14), T("Credit calculated from Schedule ON428-A")), code(c(15), "62140-"), amount(c(16), "fld_62140"),
+             num(c(17), "85").beforeLeft()}},
+        {5, {under(c(1, 14), T("Line 84 minus line 85 (if negative, enter '0')")), op(c(15), "="), calc(c(16), "fld_after_CreditFrom428A"),
+             num(c(17), "86").beforeLeft()}},
+        {6, {heading(8, c(1, 17), T("Community food program donation tax credit for farmers"))}},
+        {7, {check(c(1, 17), "fld_bF6098Qualified",
+                   T("Check this box if the donation is qualified for community food program donation tax credit in the tax year."))}},
+        {8, {label(c(1, 17), T("Enter the amount of qualifying donations that have also"))}},
+        {9, {under(c(1, 10), T("been claimed as charitable donations")), code(c(10), "62150"), amount(c(11), "fld_6098"),
+             under(c(13), T(" x 25% =")), op(c(15), "-"), calc(c(16), "fld_FoodCredit"), num(c(17), "87").beforeLeft()}},
+        {10, {under(c(1, 14), T("Line 86 minus line 87 (if negative, enter '0')")), op(c(15), "="), calc(c(16), "fld_after_FoodCredit"),
+              num(c(17), "88").beforeLeft()}},
+        {11, {blank()}},
+        {12, {under(c(1, 14), T("Ontario health premium")), op(c(15), "+"), calc(c(16), "fld_ohp"), num(c(17), "89").beforeLeft()}},
+        {13, {under(c(1, 10), T("Add lines 88 and 89")), under(c(11, 14), T("Ontario tax")).bold(10).alignment(Qt::AlignRight),
+              op(c(15), "="), calc(c(16), "fld_ontax"), num(c(17), "90").beforeLeft()}},
+        {14, {widthLeft(8), widthText(c(1, 6), 8), widthFixed(c(7), 25, 8), widthFixed(c(8), 10, 8), widthFixed(c(9), 30, 8),
+              widthFixed(c(10, 11), 25, 8), widthFixed(c(12), 10, 8), widthFixed(c(13), 25, 8), widthFixed(c(14), 1, 8),
+              widthFixed(c(15), 10, 8), widthFixed(c(16), 25, 8), widthFixed(c(17), 1, 8)}},
+    }};
+}
+
+// The health premium table, under a row 0 without a rule.
+Grid premiumGrid() {
+    Grid grid{{{0, {top()}}}};
+    for (Row& row : on428::healthPremiumRows(T("Enter your taxable income from line 1")))
+        grid.rows.push_back(std::move(row));
+    return grid;
+}
+
+#undef T
+
+const Layout& pageLayout() {
+    static const Layout table{"TaxForm_ON_Tax_tab4", {linesGrid(), premiumGrid()}};
+    return table;
+}
+
+// Lines 84, 85 and the donations of line 87 are typed (the next calculation rewrites lines
+// 84 and 85); the box only answers the cross-form checks. Then the premium table.
+const Bindings& pageBindings() {
+    static const Bindings table = join({
+        {
+            inputAmount("fld_b4_62140", "fld_b4_62140"),
+            inputAmount("fld_62140", "fld_62140"),
+            calcAmount("fld_after_CreditFrom428A", "fld_after_CreditFrom428A"),
+            checkBox("fld_bF6098Qualified", "fld_bF6098Qualified"),
+            inputAmount("fld_6098", "fld_6098"),
+            calcAmount("fld_FoodCredit", "fld_FoodCredit"),
+            calcAmount("fld_after_FoodCredit", "fld_after_FoodCredit"),
+            calcAmount("fld_ohp", "fld_ohp"),
+            calcAmount("fld_ontax", "fld_ontax"),
+        },
+        on428::healthPremiumBindings(),
+    });
+    return table;
+}
+
+}  // namespace
+
+Ui_TaxForm_ON_Tax_tab4::Ui_TaxForm_ON_Tax_tab4() : UiRecord(pageLayout()) {}
+
+TaxForm_ON_Tax_tab4::TaxForm_ON_Tax_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab4>()) {
+    m_ui->setupUi(this);
+}
+
+TaxForm_ON_Tax_tab4::TaxForm_ON_Tax_tab4(const char* pageName, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab4>()) {
+    m_ui->setupUi(this);
+}
+
+TaxForm_ON_Tax_tab4::~TaxForm_ON_Tax_tab4() = default;
+
+void TaxForm_ON_Tax_tab4::AssociateFormData() {
+    if (auto* model = modelOf<TaxData_ON_Tax>(*this))
+        page::bind(*this, *m_ui, *model, pageBindings());
+}
