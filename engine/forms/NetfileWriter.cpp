@@ -142,10 +142,12 @@ void NetfileWriter::constant(int code, int number) {
     emitNumber(code, number, record);
 }
 
+// The value element of a count is a 32-bit int and so is its record: a count beyond that
+// range is printed and recorded as the nearest 32-bit value, the same in both.
 void NetfileWriter::count(int code, double v) {
     if (!(std::fabs(v) > 0.009))
         return;
-    std::int64_t written = saturatedInt64(v > 0.0 ? v + kCentNudge : v - kCentNudge);
+    const int written = clampedInt(saturatedInt64(v > 0.0 ? v + kCentNudge : v - kCentNudge));
     NetfileLineStru record;
     record.kind = NETFILE_INTEGER;
     record.value.nValue = clampedInt(saturatedInt64(v));  // recorded truncated, without the nudge

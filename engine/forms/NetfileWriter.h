@@ -21,7 +21,7 @@ public:
     void box(int code, int boxValue);
     // A fixed number chosen by an answer: always written.
     void constant(int code, int number);
-    // A count held in an amount field: written when |v| > 0.009.
+    // A count held in an amount field: written when |v| > 0.009, within the 32-bit range.
     void count(int code, double v);
     // Text, at most its first 9 bytes of UTF-8, right-aligned in 9, without the characters
     // XML 1.0 does not allow: always written.
