@@ -95,9 +95,10 @@ TEST(ON428FormLines, SpouseAmountNeedsASpouseOrAMaritalChangeAndStaysBetweenZero
 }
 
 // Part year (parameters 219 of 365 days, results 146): the age worksheet receives both day
-// counts; the eligible-dependant worksheet gets prorated parameters and its result is
-// prorated; the caregiver worksheet of the same dependant subtracts the eligible-dependant
-// amount as that worksheet left it, before proration.
+// counts and prorates its maximum and base income by both, taking the reduction once; the
+// eligible-dependant worksheet gets prorated parameters and its result is prorated; the
+// caregiver worksheet of the same dependant subtracts the eligible-dependant amount as
+// that worksheet left it, before proration.
 TEST(ON428FormLines, AgeEligibleDependantAndCaregiverAmountsForAPartYear) {
     TaxData_ON_Tax f;
     f.fld_5816_dep.m_nDepIndex = 1;
@@ -105,14 +106,14 @@ TEST(ON428FormLines, AgeEligibleDependantAndCaregiverAmountsForAPartYear) {
     f.fld_5819_dep0.m_nDepIndex = 1;
     f.fld_5819_dep0.m_dDepNetIncome = 1000;
     Inputs in;
-    in.netIncome = 30000;
+    in.netIncome = 10000;
     in.ageNotUnder65 = true;
     in.daysBasic = 292;
     in.daysParam = 219;
     in.daysResult = 146;
     on428test::prepare(f, in);
     EXPECT_NEAR(f.fld_5804.m_value, 8704, kEps);
-    EXPECT_NEAR(f.fld_AgeAmount.m_value, (3187.2 - 0.15 * (30000 - 23727.6)) * 0.4, kEps);
+    EXPECT_NEAR(f.fld_AgeAmount.m_value, 5312 * 0.24 - 0.15 * (10000 - 39546 * 0.24), kEps);
     EXPECT_NEAR(f.fld_dep_base_amt.m_value, 6097.2, kEps);
     EXPECT_NEAR(f.fld_Dep236FromT1.m_value, 1000, kEps);
     EXPECT_NEAR(f.fld_5816.m_value, 5097.2 * 0.4, kEps);
