@@ -24,36 +24,6 @@
 
 namespace {
 
-// One QApplication for the process, unless the test program made one already. It stays to
-// the end of the process: destroyed after main it would outlive Qt's own state, and
-// destroyed before, the offscreen platform would leave its screen objects behind.
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "page_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            application = new QApplication(argc, argv);
-    }
-
-    static QApplication* application;
-};
-
-QApplication* ApplicationEnvironment::application = nullptr;
-
-[[maybe_unused]] ::testing::Environment* const applicationEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-// The font configuration library keeps blocks of its own to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
-namespace {
-
 using PageMaker = std::function<std::unique_ptr<BaseTaxPage>(CTaxData_Form*)>;
 
 template <typename Page>
