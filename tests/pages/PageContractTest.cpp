@@ -106,8 +106,9 @@ TEST_P(PageContract, RegistriesNameTheirWidgetsAndFields) {
     expectRegistry(row, *page, page->calcStringEdits, page->calcStringFields);
 }
 
-// Calculated kind = disabled edit = the field's calculated flag; every edit and check box
-// of the page is registered once.
+// Calculated kind = disabled edit = the field's calculated flag (a further display of a
+// field is disabled whatever the field); every edit and check box of the page is
+// registered once.
 TEST_P(PageContract, CalculatedEditsAreDisabled) {
     const PageCase& row = GetParam();
     auto form = row.makeForm();
@@ -118,8 +119,12 @@ TEST_P(PageContract, CalculatedEditsAreDisabled) {
         EXPECT_FALSE(field->m_bCalculated) << edit->objectName().toStdString();
     }
     for (const auto& [edit, field] : page->calcFloatFields) {
-        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
-        EXPECT_TRUE(field->m_bCalculated) << edit->objectName().toStdString();
+        const std::string name = edit->objectName().toStdString();
+        EXPECT_FALSE(edit->isEnabled()) << name;
+        // A further display of a field is calculated even where the field is typed elsewhere.
+        if (row.expectedField(name) == name) {
+            EXPECT_TRUE(field->m_bCalculated) << name;
+        }
     }
     for (const auto& [edit, field] : page->inputStringFields)
         EXPECT_TRUE(edit->isEnabled()) << edit->objectName().toStdString();
