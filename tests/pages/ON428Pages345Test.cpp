@@ -1,8 +1,10 @@
-// Form ON428 pages 3, 4 and 5: the layout records, the bindings and their exceptions (the
+// Form ON428 pages 3, 4 and 5: their rows of the page contract, then what is their own: the
 // extra displays of lines 65, 68, 57, 77 and 80, the counts of lines 75 and 76, the
 // overwrite boxes created ahead of their counts, page 4's line numbers ahead of their
-// edits), page 3's keyboard order, and the pages' behaviour without an ON428 form.
-#include "engine/forms/TaxData_ON_Sch11.h"
+// edits, page 3's keyboard order, and the premium table the two last pages share.
+#include "PageContract.h"
+#include "PageTestSupport.h"
+
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/on428/TaxForm_ON_Tax_tab3.h"
 #include "pages/on428/TaxForm_ON_Tax_tab4.h"
@@ -31,11 +33,6 @@ PageMaker maker(int pageNumber) {
     return [pageNumber](CTaxData_Form* form) { return std::make_unique<Page>(pageNumber, form, nullptr); };
 }
 
-template <typename Page>
-const page::UiRecord& recordOf(const BaseTaxPage& page) {
-    return static_cast<const Page&>(page).ui();
-}
-
 // The record's index of the object of that name, or -1.
 int entryIndex(const page::UiRecord& ui, const char* name) {
     QObject* wanted = ui.object(name);
@@ -53,72 +50,50 @@ Widget* widget(const page::UiRecord& ui, const char* name) {
 
 class ON428Pages345 : public ::testing::Test {
 protected:
-    void TearDown() override { BaseTaxPage::setDocumentChangedHandler(nullptr); }
-
     TaxData_ON_Tax form;
 };
 
-// --- Records and registries ----------------------------------------------------------------
+// --- Contract rows ---------------------------------------------------------------------------
 
-struct PageCase {
+// The extra displays of page 3 are named after their field with a suffix of their own, and
+// line 65's two spell it "fld_ForSutax".
+INSTANTIATE_TEST_SUITE_P(ON428Pages345, PageContract,
+                         ::testing::Values(pageCase<TaxForm_ON_Tax_tab3, TaxData_ON_Tax>(183, {{"fld_ForSutax_1", "fld_ForSurtax"},
+                                                                                               {"fld_ForSutax_2", "fld_ForSurtax"},
+                                                                                               {"fld_SurTax_Total_1", "fld_SurTax_Total"},
+                                                                                               {"fld_6152_1", "fld_6152"},
+                                                                                               {"fld_Temp64_1", "fld_Temp64"},
+                                                                                               {"fld_reduction_claimed_1", "fld_reduction_claimed"}}),
+                                           pageCase<TaxForm_ON_Tax_tab4, TaxData_ON_Tax>(141),
+                                           pageCase<TaxForm_ON_Tax_tab5, TaxData_ON_Tax>(85)),
+                         pageCaseName);
+
+// --- Registries --------------------------------------------------------------------------------
+
+struct Totals {
     const char* name;
     PageMaker make;
-    const page::UiRecord& (*record)(const BaseTaxPage&);
-    int entries;
     size_t inputs;
     size_t calculated;
     size_t boxes;
 };
 
-const std::vector<PageCase>& pageCases() {
-    static const std::vector<PageCase> cases{
-        {"TaxForm_ON_Tax_tab3", maker<TaxForm_ON_Tax_tab3>(3), recordOf<TaxForm_ON_Tax_tab3>, 183, 4, 25, 2},
-        {"TaxForm_ON_Tax_tab4", maker<TaxForm_ON_Tax_tab4>(4), recordOf<TaxForm_ON_Tax_tab4>, 141, 3, 25, 1},
-        {"TaxForm_ON_Tax_tab5", maker<TaxForm_ON_Tax_tab5>(5), recordOf<TaxForm_ON_Tax_tab5>, 85, 0, 20, 0},
+TEST_F(ON428Pages345, RegistriesHoldEachPagesEditsAndBoxes) {
+    const std::vector<Totals> pages{
+        {"TaxForm_ON_Tax_tab3", maker<TaxForm_ON_Tax_tab3>(3), 4, 25, 2},
+        {"TaxForm_ON_Tax_tab4", maker<TaxForm_ON_Tax_tab4>(4), 3, 25, 1},
+        {"TaxForm_ON_Tax_tab5", maker<TaxForm_ON_Tax_tab5>(5), 0, 20, 0},
     };
-    return cases;
-}
-
-TEST_F(ON428Pages345, RecordsHoldEveryCreatedObjectAndBindingFilesEveryEditOnce) {
-    for (const PageCase& c : pageCases()) {
-        SCOPED_TRACE(c.name);
-        auto page = c.make(&form);
-        const page::UiRecord& ui = c.record(*page);
-        EXPECT_EQ(ui.count(), c.entries);
-        EXPECT_EQ(page->objectName(), c.name);
-        EXPECT_EQ(page->windowTitle(), c.name);
-        EXPECT_TRUE(page->inputFloatEdits.empty());
-
+    for (const Totals& t : pages) {
+        SCOPED_TRACE(t.name);
+        auto page = t.make(&form);
         page->AssociateFormData();
-        EXPECT_EQ(page->inputFloatEdits.size(), c.inputs);
-        EXPECT_EQ(page->inputFloatFields.size(), c.inputs);
-        EXPECT_EQ(page->calcFloatEdits.size(), c.calculated);
-        EXPECT_EQ(page->calcFloatFields.size(), c.calculated);
-        EXPECT_EQ(page->boolCheckBoxes.size(), c.boxes);
-        EXPECT_EQ(page->boolFields.size(), c.boxes);
+        EXPECT_EQ(page->inputFloatEdits.size(), t.inputs);
+        EXPECT_EQ(page->calcFloatEdits.size(), t.calculated);
+        EXPECT_EQ(page->calcFloatFields.size(), t.calculated);
+        EXPECT_EQ(page->boolCheckBoxes.size(), t.boxes);
         EXPECT_TRUE(page->radioGroups.empty() && page->dateEdits.empty() && page->inputStringEdits.empty() &&
                     page->calcStringEdits.empty() && page->lineLinks.empty());
-        // Every edit on the page is bound, enabled ones as inputs, disabled ones as calculated.
-        for (DoubleLineEdit* edit : page->findChildren<DoubleLineEdit*>()) {
-            const char* registry = page->registryOf(edit);
-            ASSERT_NE(registry, nullptr) << edit->objectName().toStdString();
-            EXPECT_STREQ(registry, edit->isEnabled() ? "inputFloatEdits" : "calcFloatEdits")
-                << edit->objectName().toStdString();
-        }
-    }
-}
-
-TEST_F(ON428Pages345, APageWithoutAnON428FormRegistersNothing) {
-    TaxData_ON_Sch11 otherForm;
-    for (const PageCase& c : pageCases()) {
-        for (CTaxData_Form* given : {static_cast<CTaxData_Form*>(nullptr), static_cast<CTaxData_Form*>(&otherForm)}) {
-            SCOPED_TRACE(std::string(c.name) + (given ? " with another form" : " without a form"));
-            auto page = c.make(given);
-            page->AssociateFormData();
-            EXPECT_TRUE(page->inputFloatEdits.empty() && page->inputFloatFields.empty());
-            EXPECT_TRUE(page->calcFloatEdits.empty() && page->calcFloatFields.empty());
-            EXPECT_TRUE(page->boolCheckBoxes.empty() && page->boolFields.empty());
-        }
     }
 }
 
@@ -161,29 +136,6 @@ TEST_F(ON428Pages345, Page3ExtraDisplaysShowTheirLinesField) {
     EXPECT_EQ(page.calcFloatEdits.count("fld_6152"), 0u);
 }
 
-// Only the typed lines reach the base page: finishing a calculated edit stores nothing.
-TEST_F(ON428Pages345, Page3OnlyTypedLinesAndBoxesReachTheBasePage) {
-    TaxForm_ON_Tax_tab3 page(3, &form, nullptr);
-    page.AssociateFormData();
-    std::vector<CField*> changed;
-    BaseTaxPage::setDocumentChangedHandler([&](BaseTaxPage&, CField* field) { changed.push_back(field); });
-
-    for (const auto& entry : page.calcFloatEdits) {
-        entry.second->setText("12");
-        QMetaObject::invokeMethod(entry.second, "editingFinished");
-    }
-    EXPECT_TRUE(changed.empty());
-
-    DoubleLineEdit* children = page.inputFloatEdits.at("fld_NumOfDepChildren");
-    children->setText("3");
-    QMetaObject::invokeMethod(children, "editingFinished");
-    widget<StyledCheckBox>(page.ui(), "fld_6269_overwrite")->setChecked(true);
-    EXPECT_EQ(changed, (std::vector<CField*>{&form.fld_NumOfDepChildren, &form.fld_6269_overwrite}));
-    EXPECT_DOUBLE_EQ(form.fld_NumOfDepChildren.m_value, 3.0);
-    EXPECT_EQ(form.fld_6269_overwrite.m_value, 1);
-    EXPECT_EQ(children->text(), "3");
-}
-
 // The two counts show whole numbers; every other edit keeps the edit's default places.
 TEST_F(ON428Pages345, Page3CountsShowWholeNumbers) {
     TaxForm_ON_Tax_tab3 page(3, &form, nullptr);
@@ -193,8 +145,10 @@ TEST_F(ON428Pages345, Page3CountsShowWholeNumbers) {
         const bool count = edit->objectName() == "fld_NumOfDepChildren" || edit->objectName() == "fld_NumOfDisabledDep";
         EXPECT_EQ(edit->decimals, count ? 0 : defaultPlaces) << edit->objectName().toStdString();
     }
-    for (const auto& entry : page.boolCheckBoxes)
-        EXPECT_EQ(entry.second->focusPolicy(), Qt::StrongFocus);
+    DoubleLineEdit* children = page.inputFloatEdits.at("fld_NumOfDepChildren");
+    typeAndReturn(children->lineEdit(), "3");
+    EXPECT_DOUBLE_EQ(form.fld_NumOfDepChildren.m_value, 3.0);
+    EXPECT_EQ(children->text(), "3");
 }
 
 // Each overwrite box is created between its code box and the count to its left, so that the
