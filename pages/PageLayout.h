@@ -59,6 +59,7 @@ struct Cell {
     const char* inputMask = nullptr;
     const char* displayFormat = nullptr;
     bool strongFocus = false;    // focus policy set by the layout
+    bool beforeLeft = false;     // created before the cell written just left of it
     std::vector<const char*> captions{};  // radio buttons, in button order
     // Spacer items.
     int width = 0;
@@ -73,6 +74,9 @@ struct Cell {
     Cell& mask(const char* m) { inputMask = m; return *this; }
     Cell& format(const char* f) { displayFormat = f; return *this; }
     Cell& focus() { strongFocus = true; return *this; }
+    // The row is still written left to right; only the order of creation (and so of the
+    // record and of the label numbering) puts this cell ahead of its left neighbour.
+    Cell& createdBeforeLeft() { beforeLeft = true; return *this; }
 };
 
 struct Row {

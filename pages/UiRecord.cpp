@@ -193,6 +193,19 @@ struct UiRecord::Builder {
         grid->addWidget(widget, row, cell.cols.first, 1, cell.cols.count());
     }
 
+    // The cells of a row in the order they are created: left to right, except a cell
+    // marked to be created before its left neighbour.
+    static std::vector<const Cell*> creationOrder(const Row& row) {
+        std::vector<const Cell*> order;
+        for (const Cell& cell : row.cells) {
+            if (cell.beforeLeft && !order.empty())
+                order.insert(order.end() - 1, &cell);
+            else
+                order.push_back(&cell);
+        }
+        return order;
+    }
+
     void grid(QVBoxLayout* vertical, const Grid& table, int index) {
         auto* grid = new QGridLayout();
         keepNamed(grid, numbered("gridLayout", index));
@@ -200,8 +213,8 @@ struct UiRecord::Builder {
             const int last = row.lastRow > 0 ? row.lastRow : row.row;
             for (int r = row.row; r <= last; ++r) {
                 const QByteArray suffix = row.lastRow > 0 ? QByteArray::number(r - row.row + 1) : QByteArray();
-                for (const Cell& cell : row.cells)
-                    cellAt(grid, r, cell, suffix);
+                for (const Cell* cell : creationOrder(row))
+                    cellAt(grid, r, *cell, suffix);
             }
         }
         vertical->addLayout(grid);
