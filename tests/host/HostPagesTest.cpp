@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -26,16 +27,25 @@ namespace {
 
 using namespace hosttest;
 
-// One widget application for the test process, drawn offscreen.
+// One widget application for the test process, drawn offscreen, made when a test first
+// needs it and destroyed when the tests end.
+class WidgetApplication : public ::testing::Environment {
+public:
+    void TearDown() override { app.reset(); }
+    std::unique_ptr<QApplication> app;
+};
+
+WidgetApplication* const kWidgetApplication =
+    static_cast<WidgetApplication*>(::testing::AddGlobalTestEnvironment(new WidgetApplication));
+
 void ensureApplication() {
     static int argc = 1;
     static char name[] = "host_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
+    if (!kWidgetApplication->app) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
+        kWidgetApplication->app = std::make_unique<QApplication>(argc, argv);
+    }
 }
 
 // A return whose every page-bearing schedule is attached.
