@@ -85,8 +85,16 @@ struct Row {
 
 inline Row run(int firstRow, int lastRow, std::vector<Cell> cells) { return {firstRow, std::move(cells), lastRow}; }
 
+// The order in which the cells of a row are created (and so how labels are numbered and
+// where they stand in the layout record). Most grids create them left to right, as the
+// table reads. In a NumberBeforeBox grid each amount block creates the label of its number
+// column (a line number or the "=>" carry mark) before the block's box standing directly
+// left of it (its edit, check box or fixed value).
+enum class Order { LeftToRight, NumberBeforeBox };
+
 struct Grid {
     std::vector<Row> rows;
+    Order order = Order::LeftToRight;
 };
 
 // A whole page: its class name (object name, window title, translation context) and its
@@ -109,6 +117,8 @@ inline Cell heading(int points, Span s, const char* text) {
 inline Cell op(Span s, const char* text) { return {CellKind::Op, s, text}; }
 inline Cell code(Span s, const char* text) { return {CellKind::Code, s, text}; }
 inline Cell num(Span s, const char* text) { return {CellKind::Num, s, text}; }
+// "=>" in a block's number column: the line carries its amount into the next block.
+inline Cell carry(Span s) { return num(s, "=>"); }
 inline Cell amount(Span s, const char* name) { return {CellKind::Amount, s, nullptr, name}; }
 inline Cell calc(Span s, const char* name) { return {CellKind::Amount, s, nullptr, name, true}; }
 inline Cell check(Span s, const char* name, const char* caption = nullptr) {
