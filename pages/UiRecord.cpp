@@ -13,8 +13,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-#include <utility>
-
 namespace page {
 
 namespace {
@@ -37,17 +35,41 @@ QFont boldFont(int points) {
     return font;
 }
 
-// A row's cells in creation order: as written, left to right, except that a cell marked
-// beforeLeft() is created ahead of the cell written just before it.
-std::vector<const Cell*> creationOrder(const std::vector<Cell>& cells) {
-    std::vector<const Cell*> order;
-    order.reserve(cells.size());
-    for (const Cell& cell : cells) {
-        order.push_back(&cell);
-        if (cell.beforeLeftCell && order.size() > 1)
-            std::swap(order[order.size() - 1], order[order.size() - 2]);
+// A block's box: the one-column edit, check box or fixed value left of its number column.
+bool isBox(const Cell& cell) {
+    switch (cell.kind) {
+    case CellKind::Amount:
+    case CellKind::Check:
+    case CellKind::Date:
+    case CellKind::Text:
+    case CellKind::Label:
+        return cell.cols.count() == 1;
+    default:
+        return false;
     }
-    return order;
+}
+
+// The row's cells in the order the grid creates them (see Order and Cell::ahead).
+std::vector<const Cell*> creationOrder(const Row& row, Order order) {
+    std::vector<const Cell*> cells;
+    cells.reserve(row.cells.size());
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+        const Cell& cell = row.cells[i];
+        if (order == Order::NumberBeforeBox && i + 1 < row.cells.size()) {
+            const Cell& next = row.cells[i + 1];
+            if (isBox(cell) && next.kind == CellKind::Num && next.cols.first == cell.cols.last + 1) {
+                cells.push_back(&next);
+                cells.push_back(&cell);
+                ++i;
+                continue;
+            }
+        }
+        if (cell.beforeLeft && !cells.empty())
+            cells.insert(cells.end() - 1, &cell);
+        else
+            cells.push_back(&cell);
+    }
+    return cells;
 }
 
 }  // namespace
@@ -213,9 +235,10 @@ struct UiRecord::Builder {
         keepNamed(grid, numbered("gridLayout", index));
         for (const Row& row : table.rows) {
             const int last = row.lastRow > 0 ? row.lastRow : row.row;
+            const std::vector<const Cell*> cells = creationOrder(row, table.order);
             for (int r = row.row; r <= last; ++r) {
                 const QByteArray suffix = row.lastRow > 0 ? QByteArray::number(r - row.row + 1) : QByteArray();
-                for (const Cell* cell : creationOrder(row.cells))
+                for (const Cell* cell : cells)
                     cellAt(grid, r, *cell, suffix);
             }
         }
