@@ -11,6 +11,7 @@ namespace {
 
 #define T(text) QT_TRANSLATE_NOOP("TaxForm_ON_Sch11_tab1", text)
 
+// Each amount block creates its line number (or the "=>" carry mark) before its edit.
 // Columns: c0 left spacers; c1-8 text; c9-10 under the descriptions; c11-13 the left amount
 // block (operator, amount, line number); c14-16 the right amount block; c17 frames only;
 // c18 right margin.
@@ -29,7 +30,7 @@ const Layout& pageLayout() {
         {10, {under(c(1, 10), T("Line 2 minus line 3 (if negative, enter '0')")), op(c(11), "="), calc(c(12), "fld_9"), num(c(13), "4")}},
         {11, {blank()}},
         {12, {heading(8, c(1, 16), T("Unused Ontario tuition and education amounts claimed for 2021:"))}},
-        {13, {under(c(1, 10), T("Enter the amount from line 1 or line 4, whichever is less.")), op(c(11), "-"), calc(c(12), "fld_10"), label(c(13), "=>"), calc(c(15), "fld_10_1"), num(c(16), "5")}},
+        {13, {under(c(1, 10), T("Enter the amount from line 1 or line 4, whichever is less.")), op(c(11), "-"), calc(c(12), "fld_10"), carry(c(13)), calc(c(15), "fld_10_1"), num(c(16), "5")}},
         {14, {label(c(1, 16), T("Enter this amount on line 58560 of your Form ON428."))}},
         {15, {blank()}},
         {16, {heading(12, c(1, 16), T("Carryforward of unused amount"))}},
@@ -41,7 +42,7 @@ const Layout& pageLayout() {
         {22, {widthLeft(18), widthText(c(1, 8), 18), widthFixed(c(9, 10), 25, 18), widthFixed(c(11), 10, 18), widthFixed(c(12), 25, 18), widthFixed(c(13), 1, 18),
               widthFixed(c(14), 10, 18), widthFixed(c(15), 25, 18), widthFixed(c(16), 1, 18)}},
         {23, {frame(c(1, 17), "line1"), margin(18)}},
-    }}}};
+    }, Order::NumberBeforeBox}}};
     return table;
 }
 
