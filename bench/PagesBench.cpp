@@ -52,14 +52,14 @@ void BuildBindFillForm(benchmark::State& state, ENUMTYPE_FORM formId) {
 void BuildBindFillAll(benchmark::State& state) {
     size_t pages = 0;
     for (auto _ : state) {
-        host::PageSet set(sampleReturn().household);
+        host::PageSet set(sampleReturn().household, host::modulePath());
         pages = set.pages().size();
     }
     state.counters["pages"] = static_cast<double>(pages);
 }
 
 void RefreshAllAfterRecalculation(benchmark::State& state) {
-    host::PageSet set(sampleReturn().household);
+    host::PageSet set(sampleReturn().household, host::modulePath());
     for (auto _ : state) {
         state.PauseTiming();
         sampleReturn().household.calculate();

@@ -1,5 +1,6 @@
 #include "Pages.h"
 
+#include "ExportedPages.h"
 #include "InputError.h"
 #include "OntarioForms.h"
 
@@ -20,7 +21,8 @@
 
 namespace host {
 
-PageSet::PageSet(Household& household) : m_household(household) {
+PageSet::PageSet(Household& household, const QString& modulePath)
+    : m_household(household), m_modulePath(modulePath) {
     addPagesOf(household.filer(), false);
     if (Filer* spouse = household.spouse())
         addPagesOf(*spouse, true);
@@ -38,6 +40,13 @@ void PageSet::addPagesOf(Filer& filer, bool spouse) {
     for (const AttachedForm& attached : filer.forms()) {
         std::list<BaseTaxPage*> made;
         attached.form->getUIPages(made, nullptr);
+        // Form ON428's health premium page is created by no data model: the host builds
+        // it through the exported class, after the form's own pages.
+        if (attached.id == FORM_ON428) {
+            if (BaseTaxPage* premium = buildExportedPage(m_modulePath, kON428HealthPremiumPage,
+                                                         kON428HealthPremiumPageNumber, attached.form, nullptr))
+                made.push_back(premium);
+        }
         for (BaseTaxPage* page : made) {
             m_pages.push_back({attached.key, attached.id, spouse, page});
             page->associate();

@@ -25,8 +25,9 @@ struct ShownPage {
 
 class PageSet {
 public:
-    // Builds, binds and fills the pages; the household must outlive the set.
-    explicit PageSet(Household& household);
+    // Builds, binds and fills the pages; the household, and the module loaded from
+    // `modulePath`, must outlive the set.
+    PageSet(Household& household, const QString& modulePath);
     // Deletes the pages (those still alive) and removes the edit handler.
     ~PageSet();
     PageSet(const PageSet&) = delete;
@@ -43,6 +44,7 @@ private:
     void addPagesOf(Filer& filer, bool spouse);
 
     Household& m_household;
+    QString m_modulePath;
     std::vector<ShownPage> m_pages;
 };
 

@@ -135,7 +135,7 @@ int runPageCommand(int argc, char** argv, const Options& options, host::Househol
     if (options.command != "show" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    host::PageSet pages(household);
+    host::PageSet pages(household, host::modulePath(options.module));
     if (options.command == "show")
         return host::showPagesWindow(pages, options.file);
     if (options.command == "pages") {

@@ -81,7 +81,7 @@ TEST_P(HostPageEdits, RecalculateAndRefresh) {
     host::ReturnInput input = host::readReturnText(kAllForms);
     host::Household household(moduleFactory(), input);
     household.calculate();
-    host::PageSet pages(household);
+    host::PageSet pages(household, QString::fromUtf8(ONTARIO_MODULE_PATH));
     int recalculations = 0;
     pages.recalculateOnEdit([&] { ++recalculations; });
     BaseTaxPage* page = pageOf(pages, c.page);
@@ -137,7 +137,7 @@ TEST(HostPages, PagesJsonListsEveryBoundField) {
     host::ReturnInput input = host::readReturnText(kAllForms);
     host::Household household(moduleFactory(), input);
     household.calculate();
-    host::PageSet pages(household);
+    host::PageSet pages(household, QString::fromUtf8(ONTARIO_MODULE_PATH));
     const QJsonArray listed = host::pagesJson(pages).value("pages").toArray();
     ASSERT_EQ(listed.size(), static_cast<int>(pages.pages().size()));
     for (int i = 0; i < listed.size(); ++i) {
