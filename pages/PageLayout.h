@@ -59,6 +59,7 @@ struct Cell {
     const char* inputMask = nullptr;
     const char* displayFormat = nullptr;
     bool strongFocus = false;    // focus policy set by the layout
+    bool beforeLeft = false;     // created just before the cell written to its left
     std::vector<const char*> captions{};  // radio buttons, in button order
     // Spacer items.
     int width = 0;
@@ -73,6 +74,9 @@ struct Cell {
     Cell& mask(const char* m) { inputMask = m; return *this; }
     Cell& format(const char* f) { displayFormat = f; return *this; }
     Cell& focus() { strongFocus = true; return *this; }
+    // Created ahead of the cell written to its left (the line number of an amount block
+    // before its edit, a check box before the count edit beside it).
+    Cell& ahead() { beforeLeft = true; return *this; }
 };
 
 struct Row {

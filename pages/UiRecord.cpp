@@ -35,6 +35,20 @@ QFont boldFont(int points) {
     return font;
 }
 
+// The cells of a row in creation order: left to right, except that a cell marked ahead()
+// is created just before the cell written to its left.
+std::vector<const Cell*> creationOrder(const std::vector<Cell>& cells) {
+    std::vector<const Cell*> order;
+    order.reserve(cells.size());
+    for (const Cell& cell : cells) {
+        if (cell.beforeLeft && !order.empty())
+            order.insert(order.end() - 1, &cell);
+        else
+            order.push_back(&cell);
+    }
+    return order;
+}
+
 }  // namespace
 
 // Creates the objects of one page, in the order the tables give them.
@@ -198,10 +212,11 @@ struct UiRecord::Builder {
         keepNamed(grid, numbered("gridLayout", index));
         for (const Row& row : table.rows) {
             const int last = row.lastRow > 0 ? row.lastRow : row.row;
+            const std::vector<const Cell*> order = creationOrder(row.cells);
             for (int r = row.row; r <= last; ++r) {
                 const QByteArray suffix = row.lastRow > 0 ? QByteArray::number(r - row.row + 1) : QByteArray();
-                for (const Cell& cell : row.cells)
-                    cellAt(grid, r, cell, suffix);
+                for (const Cell* cell : order)
+                    cellAt(grid, r, *cell, suffix);
             }
         }
         vertical->addLayout(grid);
