@@ -118,8 +118,9 @@ TEST_P(PageContract, CalculatedEditsAreDisabled) {
         EXPECT_FALSE(field->m_bCalculated) << edit->objectName().toStdString();
     }
     for (const auto& [edit, field] : page->calcFloatFields) {
-        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
-        EXPECT_TRUE(field->m_bCalculated) << edit->objectName().toStdString();
+        const std::string name = edit->objectName().toStdString();
+        EXPECT_FALSE(edit->isEnabled()) << name;
+        EXPECT_EQ(field->m_bCalculated, row.unflaggedCalculated.count(name) == 0) << name;
     }
     for (const auto& [edit, field] : page->inputStringFields)
         EXPECT_TRUE(edit->isEnabled()) << edit->objectName().toStdString();
