@@ -98,9 +98,12 @@ TEST_P(HostPageEdits, RecalculateAndRefresh) {
 INSTANTIATE_TEST_SUITE_P(Pages, HostPageEdits,
                          ::testing::Values(
                              // Line 1 of 300 is less than line 4: line 5 claims it, line 8 carries nothing.
-                             EditCase{"TaxForm_ON_Sch11_tab1", "fld_1", "300", "fld_10_1", "300.00"}),
+                             EditCase{"TaxForm_ON_Sch11_tab1", "fld_1", "300", "fld_10_1", "300.00"},
+                             // Political contributions of 500: 75% of the first 427 and 50% of the next 73.
+                             EditCase{"TaxForm_ON_Credit_tab1", "fld_pol_contribution", "500", "fld_polcredit", "356.75"},
+                             EditCase{"TaxForm_ON_Credit_tab1", "fld_pol_contribution", "500", "fld_OnCredit", "356.75"}),
                          [](const ::testing::TestParamInfo<EditCase>& info) {
-                             return std::string(info.param.page) + "_" + info.param.typedInto;
+                             return std::string(info.param.page) + "_" + info.param.typedInto + "_" + info.param.shown;
                          });
 
 TEST(HostPages, ShotsWriteOneImagePerPage) {
