@@ -4,6 +4,7 @@
 #include "PageChecks.h"
 #include "PageContract.h"
 #include "PageTestSupport.h"
+#include "RecordOrder.h"
 #include "engine/PassTestSupport.h"
 
 #include "engine/forms/TaxData_ON479_A.h"
@@ -60,25 +61,12 @@ TEST(ON479APage, OverwriteBoxKeepsTheTypedSupportingPersonIncome) {
 TEST(ON479APage, LineNumbersAreCreatedBeforeTheirEdits) {
     TaxData_ON479_A schedule;
     TaxForm_ON479_A_tab1 page(1, &schedule, nullptr);
-    const auto& entries = page.ui().entries();
-    std::vector<std::string> names;
-    bool inLines8To10 = false;
-    for (const auto& entry : entries) {
-        if (!entry.object)
-            continue;
-        const std::string name = entry.object->objectName().toStdString();
-        inLines8To10 = inLines8To10 || name == "underlineLabel7";
-        if (name == "underlineLabel9")
-            break;
-        if (inLines8To10)
-            names.push_back(name);
-    }
     const std::vector<std::string> expected = {
         "underlineLabel7", "label21", "label22", "fld_base_credit", "label23", "fld_base_credit_1",  // line 8
         "label24", "label25", "label26", "label27",                                                 // line 9
         "underlineLabel8", "label28", "label29", "fld_enh_credit", "label30", "label31", "fld_enh_credit_1",  // line 10
     };
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(recordNamesFrom(page.ui(), "underlineLabel7", expected.size()), expected);
     const std::vector<std::pair<const char*, const char*>> texts = {
         {"label22", "=>"}, {"label23", "8"}, {"label26", "9"}, {"label27", "20 %"}, {"label29", "=>"}, {"label31", "10"},
     };
