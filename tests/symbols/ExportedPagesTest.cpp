@@ -118,9 +118,14 @@ TEST_P(ExportedPages, DynamicSymbolsMatchTheTable) {
 INSTANTIATE_TEST_SUITE_P(Module, ExportedPages,
                          ::testing::Values(PageExport{"TaxForm_ON_BEN_tab1", true},
                                            PageExport{"TaxForm_ON_BEN_tab2", true},
+                                           PageExport{"TaxForm_ON428_A_tab1", false},
+                                           PageExport{"TaxForm_ON428_A_tab2", false},
+                                           PageExport{"TaxForm_ON_Sch2_tab1", false},
+                                           PageExport{"TaxForm_ON_Sch11_tab1", false},
+                                           PageExport{"TaxForm_ON_Credit_tab1", false},
                                            PageExport{"TaxForm_ON479_A_tab1", false},
-                                           PageExport{"TaxForm_T1221_tab1", false},
-                                           PageExport{"TaxForm_ON_Sch11_tab1", false}),
+                                           PageExport{"TaxForm_ON_Sch12_tab1", false},
+                                           PageExport{"TaxForm_T1221_tab1", false}),
                          [](const ::testing::TestParamInfo<PageExport>& info) { return std::string(info.param.className); });
 
 }  // namespace
