@@ -1,6 +1,8 @@
 #include "engine/forms/CTaxData_T1221.h"
 
 #include "engine/forms/FormRules.h"
+#include "pages/UiPages.h"
+#include "pages/credits/TaxForm_T1221_tab1.h"
 
 namespace {
 
@@ -42,3 +44,7 @@ int CTaxData_T1221::Validate(unsigned char, std::list<CString>& messages) {
 }
 
 void CTaxData_T1221::WriteNetfile(unsigned char, NetfileGenObjParamStru&) {}
+
+int CTaxData_T1221::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_T1221_tab1>(pages, this, parent);
+}

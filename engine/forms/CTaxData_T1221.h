@@ -19,6 +19,9 @@ class CTaxData_T1221 : public CTaxData_Form {
 public:
     CTaxData_T1221();
 
+    // The page of the identification, the ten investment rows and their total.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Validate(unsigned char checkKind, std::list<CString>& messages) override;
     // The form has no return lines.
     void WriteNetfile(unsigned char fileKind, NetfileGenObjParamStru& param) override;

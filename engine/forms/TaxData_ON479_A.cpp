@@ -3,6 +3,8 @@
 #include "engine/forms/TaxData_ON479_A.h"
 
 #include "engine/forms/FormRules.h"
+#include "pages/UiPages.h"
+#include "pages/credits/TaxForm_ON479_A_tab1.h"
 
 #include <cmath>
 
@@ -85,4 +87,8 @@ void TaxData_ON479_A::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
     ontario::NetfileWriter w(param);
     w.dollars(63045, fld_21400_2.m_value);  // supporting person's child care expenses deduction
     w.dollars(63047, fld_AdjInc_2.m_value);  // supporting person's adjusted income
+}
+
+int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_ON479_A_tab1>(pages, this, parent);
 }

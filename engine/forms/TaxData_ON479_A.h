@@ -12,6 +12,9 @@ class TaxData_ON479_A : public CTaxData_Form {
 public:
     TaxData_ON479_A();
 
+    // The page of lines 1 to 11.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Validate(unsigned char checkKind, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char fileKind, NetfileGenObjParamStru& param) override;
 

@@ -3,6 +3,9 @@
 #include "engine/forms/TaxData_ON_BEN.h"
 
 #include "engine/forms/FormRules.h"
+#include "pages/UiPages.h"
+#include "pages/credits/TaxForm_ON_BEN_tab1.h"
+#include "pages/credits/TaxForm_ON_BEN_tab2.h"
 
 namespace {
 
@@ -179,4 +182,8 @@ void TaxData_ON_BEN::WriteNetfileLines(NetfileGenObjParamStru& param) {
     w.box(61140, fld_bStudent.m_value);
     w.dollars(61210, fld_6121.m_value);
     w.dollars(61230, fld_6123.m_value);
+}
+
+int TaxData_ON_BEN::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_ON_BEN_tab1, TaxForm_ON_BEN_tab2>(pages, this, parent);
 }

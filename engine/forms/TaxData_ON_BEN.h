@@ -28,6 +28,9 @@ class TaxData_ON_BEN : public CTaxData_Form {
 public:
     TaxData_ON_BEN();
 
+    // Page 1, the applications; page 2, the amounts paid for the principal residences.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Validate(unsigned char checkKind, std::list<CString>& messages) override;
     // Writes the return lines only when the year-end province is Ontario.
     void WriteNetfile(unsigned char fileKind, NetfileGenObjParamStru& param) override;

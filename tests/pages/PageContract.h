@@ -8,7 +8,7 @@
 //
 // giving the record's count and, for every widget whose bound field is not named like the
 // widget (second and third displays, and "" for a field the field list does not name), the
-// field it binds.
+// field it binds; and, if any, the calculated edits whose field is not flagged calculated.
 #include "pages/UiRecord.h"
 
 #include <brennick/BaseTaxPage.h>
@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 struct PageCase {
@@ -30,6 +31,9 @@ struct PageCase {
     std::function<bool(QObject*)> isPageClass;
     int recordCount;
     std::map<std::string, std::string> fieldOfObject;
+    // Calculated edits over a field that the data model does not flag as calculated (a total
+    // the engine sets on a field declared plain).
+    std::set<std::string> unflaggedCalculated;
 
     // The field a widget is expected to show: its own name unless the row says otherwise.
     std::string expectedField(const std::string& objectName) const {
@@ -39,7 +43,8 @@ struct PageCase {
 };
 
 template <typename Page, typename Model>
-PageCase pageCase(int recordCount, std::map<std::string, std::string> fieldOfObject = {}) {
+PageCase pageCase(int recordCount, std::map<std::string, std::string> fieldOfObject = {},
+                  std::set<std::string> unflaggedCalculated = {}) {
     PageCase row;
     row.className = Page::staticMetaObject.className();
     row.makeForm = [] { return std::unique_ptr<CTaxData_Form>(new Model()); };
@@ -53,6 +58,7 @@ PageCase pageCase(int recordCount, std::map<std::string, std::string> fieldOfObj
     row.isPageClass = [](QObject* object) { return qobject_cast<Page*>(object) != nullptr; };
     row.recordCount = recordCount;
     row.fieldOfObject = std::move(fieldOfObject);
+    row.unflaggedCalculated = std::move(unflaggedCalculated);
     return row;
 }
 

@@ -121,9 +121,10 @@ TEST_P(PageContract, CalculatedEditsAreDisabled) {
     for (const auto& [edit, field] : page->calcFloatFields) {
         const std::string name = edit->objectName().toStdString();
         EXPECT_FALSE(edit->isEnabled()) << name;
-        // A further display of a field is calculated even where the field is typed elsewhere.
+        // A further display of a field is calculated even where the field is typed elsewhere;
+        // a row names the calculated edits whose field carries no calculated flag.
         if (row.expectedField(name) == name) {
-            EXPECT_TRUE(field->m_bCalculated) << name;
+            EXPECT_EQ(field->m_bCalculated, row.unflaggedCalculated.count(name) == 0) << name;
         }
     }
     for (const auto& [edit, field] : page->inputStringFields)
