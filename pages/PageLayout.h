@@ -59,6 +59,7 @@ struct Cell {
     const char* inputMask = nullptr;
     const char* displayFormat = nullptr;
     bool strongFocus = false;    // focus policy set by the layout
+    bool beforeLeft = false;     // created just before the cell written to its left
     std::vector<const char*> captions{};  // radio buttons, in button order
     // Spacer items.
     int width = 0;
@@ -73,6 +74,11 @@ struct Cell {
     Cell& mask(const char* m) { inputMask = m; return *this; }
     Cell& format(const char* f) { displayFormat = f; return *this; }
     Cell& focus() { strongFocus = true; return *this; }
+    // A creation-order exception: the row is still written left to right, but this cell is
+    // created just before the cell written to its left (the record's order, the label
+    // numbering and the keyboard focus follow), as an amount block's line number created
+    // before its edit, or a check box before the count beside it.
+    Cell& ahead() { beforeLeft = true; return *this; }
 };
 
 struct Row {
@@ -85,8 +91,16 @@ struct Row {
 
 inline Row run(int firstRow, int lastRow, std::vector<Cell> cells) { return {firstRow, std::move(cells), lastRow}; }
 
+// The order in which the cells of a row are created. Most grids create them left to right,
+// as the table reads (with the single exceptions marked ahead()). In a NumberBeforeBox grid
+// each amount block creates the label of its number column (a line number or the "=>" carry
+// mark) before the block's box standing directly left of it (its edit, check box or fixed
+// value).
+enum class Order { LeftToRight, NumberBeforeBox };
+
 struct Grid {
     std::vector<Row> rows;
+    Order order = Order::LeftToRight;
 };
 
 // A whole page: its class name (object name, window title, translation context) and its
@@ -109,6 +123,8 @@ inline Cell heading(int points, Span s, const char* text) {
 inline Cell op(Span s, const char* text) { return {CellKind::Op, s, text}; }
 inline Cell code(Span s, const char* text) { return {CellKind::Code, s, text}; }
 inline Cell num(Span s, const char* text) { return {CellKind::Num, s, text}; }
+// "=>" in a block's number column: the line carries its amount into the next block.
+inline Cell carry(Span s) { return num(s, "=>"); }
 inline Cell amount(Span s, const char* name) { return {CellKind::Amount, s, nullptr, name}; }
 inline Cell calc(Span s, const char* name) { return {CellKind::Amount, s, nullptr, name, true}; }
 inline Cell check(Span s, const char* name, const char* caption = nullptr) {

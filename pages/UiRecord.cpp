@@ -35,6 +35,43 @@ QFont boldFont(int points) {
     return font;
 }
 
+// A block's box: the one-column edit, check box or fixed value left of its number column.
+bool isBox(const Cell& cell) {
+    switch (cell.kind) {
+    case CellKind::Amount:
+    case CellKind::Check:
+    case CellKind::Date:
+    case CellKind::Text:
+    case CellKind::Label:
+        return cell.cols.count() == 1;
+    default:
+        return false;
+    }
+}
+
+// The row's cells in the order the grid creates them (see Order and Cell::ahead).
+std::vector<const Cell*> creationOrder(const Row& row, Order order) {
+    std::vector<const Cell*> cells;
+    cells.reserve(row.cells.size());
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+        const Cell& cell = row.cells[i];
+        if (order == Order::NumberBeforeBox && i + 1 < row.cells.size()) {
+            const Cell& next = row.cells[i + 1];
+            if (isBox(cell) && next.kind == CellKind::Num && next.cols.first == cell.cols.last + 1) {
+                cells.push_back(&next);
+                cells.push_back(&cell);
+                ++i;
+                continue;
+            }
+        }
+        if (cell.beforeLeft && !cells.empty())
+            cells.insert(cells.end() - 1, &cell);
+        else
+            cells.push_back(&cell);
+    }
+    return cells;
+}
+
 }  // namespace
 
 // Creates the objects of one page, in the order the tables give them.
@@ -198,10 +235,11 @@ struct UiRecord::Builder {
         keepNamed(grid, numbered("gridLayout", index));
         for (const Row& row : table.rows) {
             const int last = row.lastRow > 0 ? row.lastRow : row.row;
+            const std::vector<const Cell*> cells = creationOrder(row, table.order);
             for (int r = row.row; r <= last; ++r) {
                 const QByteArray suffix = row.lastRow > 0 ? QByteArray::number(r - row.row + 1) : QByteArray();
-                for (const Cell& cell : row.cells)
-                    cellAt(grid, r, cell, suffix);
+                for (const Cell* cell : cells)
+                    cellAt(grid, r, *cell, suffix);
             }
         }
         vertical->addLayout(grid);

@@ -35,6 +35,27 @@ int clampedInt(std::int64_t n) {
     return static_cast<int>(n);
 }
 
+// The text without the characters XML 1.0 does not allow in a document: it keeps tab,
+// line feed, carriage return, U+0020 to U+D7FF, U+E000 to U+FFFD and the characters
+// above U+FFFF (a surrogate pair), and leaves out NUL, the other control characters
+// below U+0020, U+FFFE, U+FFFF and a surrogate without its pair.
+QString xmlCharactersOnly(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += text[++i];
+            continue;
+        }
+        const ushort u = c.unicode();
+        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD))
+            kept += c;
+    }
+    return kept;
+}
+
 // Longest prefix of at most max bytes that does not split a UTF-8 character.
 std::string utf8Prefix(const QByteArray& utf8, int max) {
     int n = utf8.size() < max ? utf8.size() : max;
@@ -71,10 +92,13 @@ std::int64_t NetfileWriter::toCents(double v) {
     return saturatedInt64(nudged * 100.0);
 }
 
-void NetfileWriter::emitLine(int code, const char* valueElement, const NetfileLineStru& record) {
-    if (m_param.pFile)
-        std::fprintf(m_param.pFile, "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n%s</comm:ReturnLine>\n",
-                     code, valueElement);
+// The line is written by its length, so that no byte of the value can end it early.
+void NetfileWriter::emitLine(int code, const std::string& valueElement, const NetfileLineStru& record) {
+    if (m_param.pFile) {
+        const std::string line = "<comm:ReturnLine>\n<comm:FieldCode>" + std::to_string(code) +
+                                 "</comm:FieldCode>\n" + valueElement + "</comm:ReturnLine>\n";
+        std::fwrite(line.data(), 1, line.size(), m_param.pFile);
+    }
     m_param.pLineMap->insert({code, record});  // keeps the first value of a code
     ++*m_param.pLineCount;
 }
@@ -118,25 +142,29 @@ void NetfileWriter::constant(int code, int number) {
     emitNumber(code, number, record);
 }
 
+// The value element of a count is a 32-bit int and so is its record: a count beyond that
+// range is printed and recorded as the nearest 32-bit value, the same in both.
 void NetfileWriter::count(int code, double v) {
     if (!(std::fabs(v) > 0.009))
         return;
-    std::int64_t written = saturatedInt64(v > 0.0 ? v + kCentNudge : v - kCentNudge);
+    const int written = clampedInt(saturatedInt64(v > 0.0 ? v + kCentNudge : v - kCentNudge));
     NetfileLineStru record;
     record.kind = NETFILE_INTEGER;
     record.value.nValue = clampedInt(saturatedInt64(v));  // recorded truncated, without the nudge
     emitNumber(code, written, record);
 }
 
+// Characters XML 1.0 does not allow are left out before the cut, so that the line is
+// always well-formed and the nine bytes printed and recorded are the same.
 void NetfileWriter::text(int code, const CString& value) {
-    std::string cut = utf8Prefix(value.toUtf8(), kTextBytes);
+    std::string cut = utf8Prefix(xmlCharactersOnly(value).toUtf8(), kTextBytes);
     std::string padded = std::string(static_cast<size_t>(kTextBytes) - cut.size(), ' ') + cut;
     std::string element = "<comm:FieldValue>" + xmlEscaped(padded) + "</comm:FieldValue>\n";
     NetfileLineStru record;
     record.kind = NETFILE_TEXT;
     std::memset(record.value.szValue, 0, sizeof record.value.szValue);
     std::memcpy(record.value.szValue, cut.data(), cut.size());
-    emitLine(code, element.c_str(), record);
+    emitLine(code, element, record);
 }
 
 }  // namespace ontario

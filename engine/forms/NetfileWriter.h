@@ -5,6 +5,7 @@
 #include <brennick/CString.h>
 #include <brennick/Netfile.h>
 #include <cstdint>
+#include <string>
 
 namespace ontario {
 
@@ -20,9 +21,10 @@ public:
     void box(int code, int boxValue);
     // A fixed number chosen by an answer: always written.
     void constant(int code, int number);
-    // A count held in an amount field: written when |v| > 0.009.
+    // A count held in an amount field: written when |v| > 0.009, within the 32-bit range.
     void count(int code, double v);
-    // Text, at most its first 9 bytes of UTF-8, right-aligned in 9: always written.
+    // Text, at most its first 9 bytes of UTF-8, right-aligned in 9, without the characters
+    // XML 1.0 does not allow: always written.
     void text(int code, const CString& value);
     // A line whose printed number and record the form chooses itself, for a line with a
     // rule of its own (Schedule ON(S2) line 59120); always written.
@@ -33,7 +35,7 @@ public:
 
 private:
     // Named so as not to meet Qt's emit keyword.
-    void emitLine(int code, const char* valueElement, const NetfileLineStru& record);
+    void emitLine(int code, const std::string& valueElement, const NetfileLineStru& record);
     NetfileGenObjParamStru& m_param;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/forms/TaxData_ON428_A.h"
 
 #include "engine/forms/FormRules.h"
+#include "pages/UiPages.h"
+#include "pages/schedules/TaxForm_ON428_A_tab1.h"
+#include "pages/schedules/TaxForm_ON428_A_tab2.h"
 
 using ontario::clampNonNegative;
 
@@ -201,3 +204,7 @@ int TaxData_ON428_A::Validate(unsigned char, std::list<CString>& messages) {
 }
 
 void TaxData_ON428_A::WriteNetfile(unsigned char, NetfileGenObjParamStru&) {}
+
+int TaxData_ON428_A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_ON428_A_tab1, TaxForm_ON428_A_tab2>(pages, this, parent);
+}

@@ -12,6 +12,8 @@ public:
     int Validate(unsigned char checkKind, std::list<CString>& messages) override;
     // The schedule has no return lines.
     void WriteNetfile(unsigned char fileKind, NetfileGenObjParamStru& param) override;
+    // Page 1 (lines 1 to 20), then page 2 (Part B, lines 21 to 41).
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     // Computes the whole schedule; answers 0.
     int CalcCredit();

@@ -3,6 +3,8 @@
 #include "engine/forms/TaxData_ON_Credit.h"
 
 #include "engine/forms/FormRules.h"
+#include "pages/UiPages.h"
+#include "pages/credits/TaxForm_ON_Credit_tab1.h"
 
 namespace {
 
@@ -215,4 +217,8 @@ void TaxData_ON_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru& para
         }
     }
     w.cents(63300, fld_6320.m_value);
+}
+
+int TaxData_ON_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_ON_Credit_tab1>(pages, this, parent);
 }

@@ -13,6 +13,8 @@ public:
     TaxData_ON_Credit();
 
     void ChangeToNewYearData(bool flag) override;
+    // The page of lines 1 to 11.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Validate(unsigned char checkKind, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char fileKind, NetfileGenObjParamStru& param) override;
 

@@ -3,6 +3,8 @@
 #include "engine/forms/TaxData_ON_Sch12.h"
 
 #include "engine/forms/FormRules.h"
+#include "pages/UiPages.h"
+#include "pages/credits/TaxForm_ON_Sch12_tab1.h"
 
 namespace {
 
@@ -65,4 +67,8 @@ int TaxData_ON_Sch12::Validate(unsigned char, std::list<CString>&) { return 0; }
 
 void TaxData_ON_Sch12::WriteNetfile(unsigned char, NetfileGenObjParamStru& param) {
     ontario::NetfileWriter(param).box(60890, fld_6089.m_value);
+}
+
+int TaxData_ON_Sch12::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_ON_Sch12_tab1>(pages, this, parent);
 }

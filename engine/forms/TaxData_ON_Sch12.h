@@ -28,6 +28,8 @@ public:
 
     // Lines 1, 3 and 5 from the invoices; answers 0.
     int Calculate() override;
+    // The page of the invoices and lines 1 to 5.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Validate(unsigned char checkKind, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char fileKind, NetfileGenObjParamStru& param) override;
 

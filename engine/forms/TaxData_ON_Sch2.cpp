@@ -2,6 +2,8 @@
 
 #include "engine/forms/FormRules.h"
 #include "engine/forms/NetfileWriter.h"
+#include "pages/UiPages.h"
+#include "pages/schedules/TaxForm_ON_Sch2_tab1.h"
 
 #include <brennick/Global_Provs_Info.h>
 
@@ -128,4 +130,8 @@ void TaxData_ON_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
     // Rounded like every dollar line; the map keeps the amount itself.
     record.value.dValue = income;
     writer.emitNumber(59120, ontario::NetfileWriter::roundDollars(income), record);
+}
+
+int TaxData_ON_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_ON_Sch2_tab1>(pages, this, parent);
 }

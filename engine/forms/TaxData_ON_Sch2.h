@@ -13,6 +13,8 @@ public:
     void Warning(std::list<CString>& messages) override;
     // Return lines 59020, 59050, 59070 and, always, 59120.
     void WriteNetfile(unsigned char fileKind, NetfileGenObjParamStru& param) override;
+    // The page of lines 1 to 11.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     // Computes the schedule; answers 0.
     int CalcTransfer();

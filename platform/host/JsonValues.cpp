@@ -192,6 +192,9 @@ void readRecord(CSettableRecord& record, const QJsonValue& value, const QString&
     RecordReader reader(object, path);
     record.visitMembers(reader);
     reader.rejectUnknownKeys();
+    const InvalidMember invalid = record.findInvalidMember();
+    if (invalid.name)
+        throw InputError(childPath(path, invalid.name), invalid.problem);
 }
 
 QJsonObject recordToJson(CSettableRecord& record) {

@@ -2,14 +2,20 @@
 //
 //   ontario-host calc [--json] [--module PATH] FILE
 //   ontario-host netfile [--spouse] [--module PATH] FILE
+//   ontario-host show [--module PATH] FILE
+//   ontario-host shots [--module PATH] FILE DIR
+//   ontario-host pages --json [--module PATH] FILE
 //
-// Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module.
+// Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module,
+// 4 the page images could not be written.
 #include "InputError.h"
 #include "ModuleLoader.h"
+#include "Pages.h"
 #include "Report.h"
 #include "ReturnInput.h"
 #include "Road.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QStringList>
 
@@ -20,19 +26,28 @@ namespace {
 constexpr int kExitBadReturn = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoModule = 3;
+constexpr int kExitNoImages = 4;
 
 const char kUsage[] =
     "usage: ontario-host calc [--json] [--module PATH] FILE\n"
     "       ontario-host netfile [--spouse] [--module PATH] FILE\n"
+    "       ontario-host show [--module PATH] FILE\n"
+    "       ontario-host shots [--module PATH] FILE DIR\n"
+    "       ontario-host pages --json [--module PATH] FILE\n"
     "  calc     computes the return and prints a readable report (--json: every field,\n"
     "           message, return line, the summary and the estimates, as JSON)\n"
     "  netfile  computes the return and prints its return lines as the forms wrote them\n"
     "           (--spouse: the spouse's return lines)\n"
+    "  show     computes the return and shows its pages in a window, one tab per page;\n"
+    "           an edit recalculates the return and refreshes every page\n"
+    "  shots    writes every page of the computed return to DIR as a PNG (no display needed)\n"
+    "  pages    prints every page's widgets, in creation order, with their bound fields\n"
     "  --module the Ontario module to load (default: $ONTARIO_MODULE, else the built one)\n";
 
 struct Options {
     QString command;
     QString file;
+    QString dir;
     QString module;
     bool json = false;
     bool spouse = false;
@@ -42,23 +57,39 @@ bool parseOptions(int argc, char** argv, Options& options) {
     if (argc < 2)
         return false;
     options.command = QString::fromLocal8Bit(argv[1]);
-    if (options.command != "calc" && options.command != "netfile")
+    const QStringList commands{"calc", "netfile", "show", "shots", "pages"};
+    if (!commands.contains(options.command))
         return false;
     for (int i = 2; i < argc; ++i) {
         QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == "--json" && options.command == "calc")
+        if (arg == "--json" && (options.command == "calc" || options.command == "pages"))
             options.json = true;
         else if (arg == "--spouse" && options.command == "netfile")
             options.spouse = true;
         else if (arg == "--module" && i + 1 < argc)
             options.module = QString::fromLocal8Bit(argv[++i]);
+        else if (options.command == "shots" && !options.file.isEmpty() && options.dir.isEmpty() &&
+                 !arg.startsWith("--"))
+            options.dir = arg;
         else if (arg.startsWith("--") || !options.file.isEmpty())
             return false;
         else
             options.file = arg;
     }
+    if (options.command == "pages" && !options.json)
+        return false;
+    if (options.command == "shots" && options.dir.isEmpty())
+        return false;
     return !options.file.isEmpty();
 }
+
+bool isPageCommand(const QString& command) {
+    return command == "show" || command == "shots" || command == "pages";
+}
+
+// The pages need a widget application; without a display (shots, pages) they are drawn
+// offscreen.
+int runPageCommand(int argc, char** argv, const Options& options, host::Household& household);
 
 void print(const QByteArray& text) { std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout); }
 
@@ -83,6 +114,8 @@ int main(int argc, char** argv) {
             throw host::InputError("spouse", "the return has no spouse return");
         host::Household household(factory, input);
         household.calculate();
+        if (isPageCommand(options.command))
+            return runPageCommand(argc, argv, options, household);
         if (options.command == "netfile")
             print(host::returnLinesText(options.spouse ? *household.spouse() : household.filer()));
         else if (options.json)
@@ -95,3 +128,28 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+namespace {
+
+int runPageCommand(int argc, char** argv, const Options& options, host::Household& household) {
+    if (options.command != "show" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    host::PageSet pages(household);
+    if (options.command == "show")
+        return host::showPagesWindow(pages, options.file);
+    if (options.command == "pages") {
+        print(QJsonDocument(host::pagesJson(pages)).toJson(QJsonDocument::Indented));
+        return 0;
+    }
+    try {
+        host::writePageShots(pages, options.dir);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "ontario-host: %s\n", error.what());
+        return kExitNoImages;
+    }
+    std::printf("%d page images in %s\n", static_cast<int>(pages.pages().size()), options.dir.toLocal8Bit().constData());
+    return 0;
+}
+
+}  // namespace

@@ -91,6 +91,33 @@ TEST(NetfileWriter, BoxesConstantsAndCounts) {
     EXPECT_EQ(f.lines.count(61020) + f.lines.count(60970), 0u);
 }
 
+// A count's value element and its record are both 32-bit ints: beyond that range both
+// hold the nearest 32-bit value, so the printed and the recorded count agree.
+TEST(NetfileWriter, CountsBeyondThe32BitRangePrintAndRecordTheSameValue) {
+    const struct {
+        int code;
+        double count;
+        int filed;
+    } cases[] = {
+        {60969, 3e9, 2147483647},
+        {60970, 3e9, 2147483647},
+        {63260, 3e9, 2147483647},
+        {63260, -3e9, -2147483647 - 1},
+        {60969, 2147483647.0, 2147483647},
+        {60970, 2147483647.9999995, 2147483647},  // the nudge would carry it past the range
+        {63260, 1e300, 2147483647},
+        {60969, -1e300, -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.count));
+        Filing f;
+        NetfileWriter(f.param).count(c.code, c.count);
+        EXPECT_EQ(f.text(), line(c.code, std::to_string(c.filed)));
+        EXPECT_EQ(f.lines.at(c.code).kind, NETFILE_INTEGER);
+        EXPECT_EQ(f.lines.at(c.code).value.nValue, c.filed);
+    }
+}
+
 TEST(NetfileWriter, TextIsCutToNineBytesRightAlignedAndEscaped) {
     struct TextCase {
         const char* text;

@@ -24,30 +24,40 @@ void secondPassFromLine8(TaxData_ON_Tax& f, double line8) {
 
 }  // namespace
 
+// Each column of Part A holds the incomes above the column before it up to its own
+// limit: an income exactly on a threshold stays in the column below ("$45,142 or less"),
+// one cent more moves it up. Lines 3 to 8 for each threshold, one cent below, on it and
+// one cent above; an income of 0 is in the first column.
 TEST(ON428FormLines, TaxOnTaxableIncomeAtTheBracketThresholds) {
-    struct Case { double income; double line3; double line5; double line8; };
+    struct Case { double income, line3, line4, line5, line6, line7, line8; };
     const Case cases[] = {
-        {0, 0, 0.0505, 0},
-        {10000, 0, 0.0505, 505},
-        {45141.99, 0, 0.0505, 45141.99 * 0.0505},
-        {45142, 45142, 0.0915, 2279.67},
-        {45143, 45142, 0.0915, 2279.67 + 0.0915},
-        {90287, 90287, 0.1116, 6410.44},
-        {90288, 90287, 0.1116, 6410.44 + 0.1116},
-        {150000, 150000, 0.1216, 13074.41},
-        {220000, 220000, 0.1316, 21586.41},
-        {220100, 220000, 0.1316, 21586.41 + 13.16},
+        {0, 0, 0, 0.0505, 0, 0, 0},
+        {45141.99, 0, 45141.99, 0.0505, 2279.670495, 0, 2279.670495},
+        {45142, 0, 45142, 0.0505, 2279.671, 0, 2279.671},
+        {45142.01, 45142, 0.01, 0.0915, 0.000915, 2279.67, 2279.670915},
+        {90286.99, 45142, 45144.99, 0.0915, 4130.766585, 2279.67, 6410.436585},
+        {90287, 45142, 45145, 0.0915, 4130.7675, 2279.67, 6410.4375},
+        {90287.01, 90287, 0.01, 0.1116, 0.001116, 6410.44, 6410.441116},
+        {149999.99, 90287, 59712.99, 0.1116, 6663.969684, 6410.44, 13074.409684},
+        {150000, 90287, 59713, 0.1116, 6663.9708, 6410.44, 13074.4108},
+        {150000.01, 150000, 0.01, 0.1216, 0.001216, 13074.41, 13074.411216},
+        {219999.99, 150000, 69999.99, 0.1216, 8511.998784, 13074.41, 21586.408784},
+        {220000, 150000, 70000, 0.1216, 8512, 13074.41, 21586.41},
+        {220000.01, 220000, 0.01, 0.1316, 0.001316, 21586.41, 21586.411316},
     };
     for (const Case& c : cases) {
         TaxData_ON_Tax f;
         Inputs in;
         in.taxableIncome = c.income;
         on428test::prepare(f, in);
-        EXPECT_NEAR(f.fld_t1_260_1.m_value, c.income, kEps) << c.income;
-        EXPECT_NEAR(f.fld_base_inc.m_value, c.line3, kEps) << c.income;
-        EXPECT_NEAR(f.fld_margin_inc.m_value, c.income - c.line3, kEps) << c.income;
-        EXPECT_NEAR(f.fld_tax_rate.m_value, c.line5, kEps) << c.income;
-        EXPECT_NEAR(f.fld_tax_inc_tax.m_value, c.line8, kEps) << c.income;
+        SCOPED_TRACE(c.income);
+        EXPECT_NEAR(f.fld_t1_260_1.m_value, c.income, kEps);
+        EXPECT_NEAR(f.fld_base_inc.m_value, c.line3, kEps);
+        EXPECT_NEAR(f.fld_margin_inc.m_value, c.line4, kEps);
+        EXPECT_NEAR(f.fld_tax_rate.m_value, c.line5, kEps);
+        EXPECT_NEAR(f.fld_margin_tax.m_value, c.line6, kEps);
+        EXPECT_NEAR(f.fld_base_tax.m_value, c.line7, kEps);
+        EXPECT_NEAR(f.fld_tax_inc_tax.m_value, c.line8, kEps);
     }
 }
 
@@ -85,9 +95,10 @@ TEST(ON428FormLines, SpouseAmountNeedsASpouseOrAMaritalChangeAndStaysBetweenZero
 }
 
 // Part year (parameters 219 of 365 days, results 146): the age worksheet receives both day
-// counts; the eligible-dependant worksheet gets prorated parameters and its result is
-// prorated; the caregiver worksheet of the same dependant subtracts the eligible-dependant
-// amount as that worksheet left it, before proration.
+// counts and prorates its maximum and base income by both, taking the reduction once; the
+// eligible-dependant worksheet gets prorated parameters and its result is prorated; the
+// caregiver worksheet of the same dependant subtracts the eligible-dependant amount as
+// that worksheet left it, before proration.
 TEST(ON428FormLines, AgeEligibleDependantAndCaregiverAmountsForAPartYear) {
     TaxData_ON_Tax f;
     f.fld_5816_dep.m_nDepIndex = 1;
@@ -95,14 +106,14 @@ TEST(ON428FormLines, AgeEligibleDependantAndCaregiverAmountsForAPartYear) {
     f.fld_5819_dep0.m_nDepIndex = 1;
     f.fld_5819_dep0.m_dDepNetIncome = 1000;
     Inputs in;
-    in.netIncome = 30000;
+    in.netIncome = 10000;
     in.ageNotUnder65 = true;
     in.daysBasic = 292;
     in.daysParam = 219;
     in.daysResult = 146;
     on428test::prepare(f, in);
     EXPECT_NEAR(f.fld_5804.m_value, 8704, kEps);
-    EXPECT_NEAR(f.fld_AgeAmount.m_value, (3187.2 - 0.15 * (30000 - 23727.6)) * 0.4, kEps);
+    EXPECT_NEAR(f.fld_AgeAmount.m_value, 5312 * 0.24 - 0.15 * (10000 - 39546 * 0.24), kEps);
     EXPECT_NEAR(f.fld_dep_base_amt.m_value, 6097.2, kEps);
     EXPECT_NEAR(f.fld_Dep236FromT1.m_value, 1000, kEps);
     EXPECT_NEAR(f.fld_5816.m_value, 5097.2 * 0.4, kEps);

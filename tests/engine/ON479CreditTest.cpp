@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <iterator>
 #include <list>
 #include <string>
@@ -16,6 +17,11 @@ using namespace credits_test;
 namespace {
 
 constexpr ENUMTYPE_PROVINCE kQuebec = PROV_QC;
+
+// A text of the given UTF-16 code units, NUL and lone surrogates included.
+QString units(std::initializer_list<char16_t> codeUnits) {
+    return QString(reinterpret_cast<const QChar*>(codeUnits.begin()), static_cast<int>(codeUnits.size()));
+}
 
 // The usual inputs of a credits calculation.
 struct Inputs {
@@ -304,6 +310,41 @@ TEST(ON479Credit, PartnershipLinesGoWithACooperativeEducationClaim) {
         Filing f;
         form.WriteNetfile(0, f.param);
         EXPECT_EQ(f.text(), c.lines);
+    }
+}
+
+// The business number as typed may hold anything: the line leaves out what XML 1.0 does
+// not allow (NUL, the other control characters but tab, line feed and carriage return,
+// U+FFFE, U+FFFF, a lone surrogate) before the cut to nine bytes, prints by its length
+// and records the same bytes it prints.
+TEST(ON479Credit, BusinessNumberLineIsWellFormedXmlWhateverTheTextHolds) {
+    const struct {
+        QString number;
+        std::string printed, recorded;
+    } cases[] = {
+        {units({'1', '2', 0x0000, '3'}), "      123", "123"},
+        {units({'1', '2', 0x0001, '3'}), "      123", "123"},
+        {units({'1', '2', 0xFFFF, '3'}), "      123", "123"},
+        {units({'1', '2', 0xFFFE, '3'}), "      123", "123"},
+        {units({'1', '2', 0x001F, 0x007F, '3'}), "     12\x7f" "3", "12\x7f" "3"},
+        {units({'1', '\t', '2', '\r', '\n', '3'}), "   1\t2\r\n3", "1\t2\r\n3"},
+        {units({'1', '2', 0xD800, '3'}), "      123", "123"},                  // a lone surrogate
+        {units({'1', '2', 0xD83D, 0xDE00, '3'}), "  12\xF0\x9F\x98\x80" "3",  // U+1F600, four bytes
+         "12\xF0\x9F\x98\x80" "3"},
+        {QString(20, QChar(1)) + QStringLiteral("123456789RT"), "123456789", "123456789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recorded);
+        TaxData_ON_Credit form;
+        form.fld_63265 = 0;  // yes: the business number is filed
+        form.fld_63270 = CString(c.number);
+        form.fld_6320 = 100.0;
+        Filing f;
+        form.WriteNetfile(0, f.param);
+        const std::string text = f.text();
+        EXPECT_EQ(text, line(63265, "1") + line(63270, c.printed) + line(63300, "10000"));
+        EXPECT_TRUE(testsupport::isWellFormedXml(text)) << text;
+        EXPECT_STREQ(f.lines.at(63270).value.szValue, c.recorded.c_str());
     }
 }
 

@@ -290,6 +290,30 @@ TEST(PassPreparation, DisabilityClaimSyncFollowsTheNamedDirection) {
     EXPECT_FALSE(federal.m_bClaimDisabilityAmount);
 }
 
+// A newcomer of 70 who arrived on March 31, 2021 (276 days of 365) with a net income of
+// 30,000: every personal amount is prorated once by the days of residence. The age amount
+// prorates its maximum and base income (5312 x 276/365 less 15% of 30000 - 39546 x
+// 276/365); the basic, disability and spouse amounts are prorated as a whole.
+TEST(PassPreparation, ANewcomersPersonalAmountsAreProratedOnceByTheDaysOfResidence) {
+    OntarioReturn ret(ReturnBuilder().income(30000).age(70).spouse(72, 0, 0).entered("2021-03-31"));
+    ret.fed.sch5 = std::make_unique<TaxData_Sch5>();
+    ret.fed.sch5->m_bClaimSpouseAmount = true;
+    ret.t1->m_bClaimDisabilityAmount = true;
+    ret.host().SyncDisabilityClaim(false, FORM_T1, ret.t1.get());
+    ret.init();
+    ret.prepare();
+    const TaxData_ON_Tax& on = ret.on428();
+    EXPECT_TRUE(on.m_bIsImmigrant);
+    EXPECT_EQ(on.m_dProrateDaysBasic, 276);
+    EXPECT_EQ(on.m_dProrateDaysResult, 276);
+    EXPECT_EQ(on.m_dProrateDaysParam, 365);
+    EXPECT_EQ(on.m_dDaysInYear, 365);
+    EXPECT_NEAR(on.fld_5804.m_value, 8227.07, 0.005);          // 10880 x 276/365
+    EXPECT_NEAR(on.fld_AgeAmount.m_value, 4002.24, 0.005);     // 4016.75 - 15% x 96.72
+    EXPECT_NEAR(on.fld_DisabilityAmt.m_value, 6646.68, 0.005); // 8790 x 276/365
+    EXPECT_NEAR(on.fld_5812.m_value, 6985.45, 0.005);          // 9238 x 276/365
+}
+
 TEST(PassPreparation, RepeatedPreparationGivesTheSameFirstPass) {
     OntarioReturn ret(ReturnBuilder().income(62000).age(70).set("m_dLine31400", 2000));
     ret.prepare();

@@ -64,6 +64,12 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         {R"({"ontario": {"ON428": {"fld_6098": false}}})", "ontario.ON428.fld_6098", "expected a number"},
         {R"j({"ontario": {"ON(S12)": {"fld_date_1": "tomorrow"}}})j", "ontario.ON(S12).fld_date_1", "yyyy-MM-dd"},
         {R"({"spouse": {"federal": {"m_nAge": "x"}}})", "spouse.federal.m_nAge", "expected a whole number"},
+        {R"({"federal": {"m_dateOfEntry": "2021-02-30"}})", "federal.m_dateOfEntry",
+         "expected a date of 2021 as yyyy-MM-dd"},
+        {R"({"spouse": {"federal": {"m_dateOfDeparture": "2020-12-31"}}})", "spouse.federal.m_dateOfDeparture",
+         "expected a date of 2021 as yyyy-MM-dd"},
+        {R"({"federal": {"m_dateOfEntry": "2021-09-01", "m_dateOfDeparture": "2021-03-01"}})",
+         "federal.m_dateOfDeparture", "the date of departure is before the date of entry"},
         {R"({"spouse": {"ontario": {"ON479": {"fld_nope": 1}}}})", "spouse.ontario.ON479.fld_nope", "no field"},
         // Numbers that are not finite or do not fit.
         {R"({"federal": {"m_dLine26000": 1e999}})", "federal.m_dLine26000", "not a finite number"},
@@ -91,7 +97,8 @@ TEST(HostInputErrors, EveryKindOfValueIsAcceptedInItsOwnForm) {
     ASSERT_NE(moduleFactory(), nullptr);
     Rejected rejected = rejectionOf(R"json({
         "description": "every kind once", "yearEndProvince": 9, "mainTaxProvince": 2,
-        "federal": {"m_dLine26000": 52000.5, "m_nAge": 67, "m_bHasSpouse": true, "m_firstName": "Ada"},
+        "federal": {"m_dLine26000": 52000.5, "m_nAge": 67, "m_bHasSpouse": true, "m_firstName": "Ada",
+                    "m_dateOfEntry": "2021-03-31"},
         "dependants": [{"name": "Theo", "birthDate": "2016-09-02", "qualifying": true, "impaired": 0, "netIncome": 0}],
         "federalForms": {"Sch2": {"m_dField355": 1000}, "Sch11": {}, "T2209_2036": [{"m_dForeignTaxPaid": 40}]},
         "ontario": {"ON428": {"fld_6098": 250, "fld_bF6098Qualified": true}, "ON(S2)": {"fld_overwrite_5902": 1},

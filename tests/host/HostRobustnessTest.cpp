@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstring>
 #include <random>
 
 using namespace hosttest;
@@ -67,8 +68,17 @@ public:
                 if (g.chance(p))
                     out.insert(name, g.chance(0.5));
             }
+            // A residence date is one of the tax year, and no entry comes after a departure.
             void text(const char* name, CString&) override {
-                if (g.chance(p))
+                static const char* const kEntries[] = {"", "2021-01-01", "2021-03-31", "2021-06-01"};
+                static const char* const kDepartures[] = {"", "2021-06-01", "2021-08-27", "2021-12-31"};
+                if (!g.chance(p))
+                    return;
+                if (std::strcmp(name, "m_dateOfEntry") == 0)
+                    out.insert(name, g.pick(kEntries));
+                else if (std::strcmp(name, "m_dateOfDeparture") == 0)
+                    out.insert(name, g.pick(kDepartures));
+                else
                     out.insert(name, g.pick(kTexts));
             }
         } filler(*this, p);

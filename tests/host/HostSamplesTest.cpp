@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -89,6 +91,31 @@ TEST(HostSamples, EverySampleRunsAndItsJsonHoldsEveryFieldOfEveryForm) {
             EXPECT_TRUE(text.out.contains("spouse or common-law partner"));
         }
     }
+}
+
+// A newcomer's file gives the date of entry instead of day counts: a filer of 70 who
+// arrived on March 31, 2021 with a net income of 30,000 and the disability amount.
+TEST(HostSamples, ANewcomersDateOfEntryGivesTheDayCounts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("newcomer.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"federal": {"m_nAge": 70, "m_dateOfEntry": "2021-03-31", "m_dLine23600": 30000,
+                               "m_dLine26000": 30000, "m_bClaimDisabilityAmount": true}})");
+    file.close();
+    HostRun run = runHost({"calc", "--json", file.fileName()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject federal = report.value("federal").toObject();
+    EXPECT_TRUE(federal.value("m_bImmigrant").toBool());
+    EXPECT_EQ(federal.value("m_dProrateDaysBasic").toDouble(), 276);
+    EXPECT_EQ(federal.value("m_dProrateDaysResult").toDouble(), 276);
+    EXPECT_EQ(federal.value("m_dProrateDaysParam").toDouble(), 365);
+    EXPECT_EQ(federal.value("m_dDaysInYear").toDouble(), 365);
+    const QJsonObject on428 = report.value("forms").toObject().value("ON428").toObject();
+    EXPECT_NEAR(on428.value("fld_5804").toDouble(), 8227.07, 0.005);
+    EXPECT_NEAR(on428.value("fld_AgeAmount").toDouble(), 4002.24, 0.005);
+    EXPECT_NEAR(on428.value("fld_DisabilityAmt").toDouble(), 6646.68, 0.005);
 }
 
 TEST(HostSamples, TheModuleCanBeNamedOnTheCommandLineOrInTheEnvironment) {

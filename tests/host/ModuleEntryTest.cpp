@@ -227,9 +227,9 @@ TEST_F(ModuleEntry, TheOntarioBracketsPutAnIncomeOf100000InTheThirdBracket) {
     struct Case {
         double income, threshold, rate, taxAtThreshold;
     };
-    for (Case c : {Case{100000, 90287, 0.1116, 6410.44}, Case{45141.99, 0, 0.0505, 0},
-                   Case{45142, 45142, 0.0915, 2279.67}, Case{150000, 150000, 0.1216, 13074.41},
-                   Case{250000, 220000, 0.1316, 21586.41}}) {
+    for (Case c : {Case{100000, 90287, 0.1116, 6410.44}, Case{45141.99, 0, 0.0505, 0}, Case{45142, 0, 0.0505, 0},
+                   Case{45142.01, 45142, 0.0915, 2279.67}, Case{150000, 90287, 0.1116, 6410.44},
+                   Case{150000.01, 150000, 0.1216, 13074.41}, Case{250000, 220000, 0.1316, 21586.41}}) {
         double threshold = -1, rate = -1, tax = -1;
         manager->m_taxStairs.CalcAlgoForSetFieldsToCalcTax(c.income, threshold, rate, tax);
         EXPECT_EQ(threshold, c.threshold) << c.income;

@@ -1,7 +1,5 @@
 // Form ON428 pages 1 and 2: the tool tip of line 23, the two widgets bound to fields the
 // form's field list does not hold, and pages built on a form that is not Form ON428.
-#include "PageTestApp.h"
-
 #include "engine/forms/TaxData_ON_Sch11.h"
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/on428/TaxForm_ON_Tax_tab1.h"
@@ -19,8 +17,6 @@ const QString kAdoptionTip = QStringLiteral("Please enter adoption expenses from
 
 class ON428Pages12 : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { pageTestApp(); }
-
     template <typename Widget = QWidget>
     static Widget* widget(const BaseTaxPage& page, const char* name) {
         return page.findChild<Widget*>(QString::fromLatin1(name));

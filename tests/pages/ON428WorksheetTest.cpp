@@ -1,7 +1,5 @@
 // Form ON428 pages 1 and 2: the worksheet pages each worksheet line hands the framework,
 // what the worksheet pages store into their worksheets, and who frees them.
-#include "PageTestApp.h"
-
 #include "engine/forms/TaxData_ON_Sch11.h"
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/on428/TaxForm_ON_Tax_tab1.h"
@@ -97,8 +95,6 @@ std::unique_ptr<BaseTaxPage> makePage(int page, CTaxData_Form* form) {
 
 class ON428WorksheetRequest : public ::testing::TestWithParam<Case> {
 protected:
-    static void SetUpTestSuite() { pageTestApp(); }
-
     CTaxData_Form* formFor(Form form) {
         switch (form) {
         case Form::ON428:
@@ -168,8 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Pages1And2, ON428WorksheetRequest, ::testing::ValuesIn(
 
 class ON428WorksheetPages : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { pageTestApp(); }
-
     // The worksheet pages of a line, as the framework would ask for them.
     std::vector<std::unique_ptr<PpgWizardPage>> pagesOf(BaseTaxPage& page, int lineCode) {
         QString title;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 
@@ -194,6 +195,118 @@ TEST(CorvaleRecords, EveryMemberHasItsOwnName) {
     NameCollector t2203Names;
     t2203.visitMembers(t2203Names);
     EXPECT_TRUE(t2203Names.names.count("m_dPercentON"));
+}
+
+// Sets the members a return file names, as a host reading the file does; every other
+// member is left alone.
+struct FileReader : RecordVisitor {
+    std::map<std::string, double> numbers;
+    std::map<std::string, QString> texts;
+    void amount(const char* n, double& v) override {
+        if (numbers.count(n))
+            v = numbers.at(n);
+    }
+    void integer(const char*, int&) override {}
+    void flag(const char*, bool&) override {}
+    void text(const char* n, CString& v) override {
+        if (texts.count(n))
+            v = CString(texts.at(n));
+    }
+};
+
+// A newcomer's date of entry and an emigrant's date of departure give the day counts: the
+// days resident, both ends counted, prorate the basic amount and the computed amounts;
+// the parameters and the year stay at the 365 days of 2021.
+TEST(CorvaleResidence, DayCountsFollowTheDateOfEntryOrDeparture) {
+    const struct {
+        const char* entry;
+        const char* departure;
+        int daysResident;
+        bool immigrant, emigrant;
+    } cases[] = {
+        {"2021-03-31", "", 276, true, false},
+        {"", "2021-08-27", 239, false, true},
+        {"2021-01-01", "", 365, true, false},
+        {"2021-12-31", "", 1, true, false},
+        {"", "2021-01-01", 1, false, true},
+        {"2021-03-31", "2021-08-27", 150, true, true},  // entered and left in the year
+        {"2021-06-15", "2021-06-15", 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.departure);
+        TaxData_T1New t1;
+        FileReader file;
+        file.texts = {{"m_dateOfEntry", c.entry}, {"m_dateOfDeparture", c.departure}};
+        t1.visitMembers(file);
+        EXPECT_EQ(t1.GetDaysResident(), c.daysResident);
+        EXPECT_EQ(t1.m_dProrateDaysBasic, c.daysResident);
+        EXPECT_EQ(t1.m_dProrateDaysResult, c.daysResident);
+        EXPECT_EQ(t1.m_dProrateDaysParam, 365);
+        EXPECT_EQ(t1.m_dDaysInYear, 365);
+        EXPECT_EQ(t1.IsImmigrant(), c.immigrant);
+        EXPECT_EQ(t1.IsEmmigrant(), c.emigrant);
+        EXPECT_EQ(t1.findInvalidMember().name, nullptr);
+    }
+}
+
+// Counts the file states replace the derived ones; a visit that only reads the members
+// (a report of the return) derives nothing; without a date nothing is derived.
+TEST(CorvaleResidence, StatedCountsStandAndReadingChangesNothing) {
+    TaxData_T1New t1;
+    FileReader file;
+    file.texts = {{"m_dateOfEntry", "2021-03-31"}};
+    file.numbers = {{"m_dProrateDaysParam", 200}};
+    t1.visitMembers(file);
+    EXPECT_EQ(t1.m_dProrateDaysParam, 200);
+    EXPECT_EQ(t1.m_dProrateDaysResult, 276);
+    t1.m_dProrateDaysResult = 300;
+    NameCollector report;
+    t1.visitMembers(report);
+    FileReader sameDate;
+    sameDate.texts = {{"m_dateOfEntry", "2021-03-31"}};
+    t1.visitMembers(sameDate);
+    EXPECT_EQ(t1.m_dProrateDaysResult, 300);
+
+    TaxData_T1New fullYear;
+    fullYear.m_dProrateDaysBasic = 100;
+    fullYear.ApplyResidenceDates();
+    EXPECT_EQ(fullYear.m_dProrateDaysBasic, 100);
+    EXPECT_FALSE(fullYear.IsImmigrant());
+}
+
+// A residence date is a date of 2021 written exactly yyyy-MM-dd; a departure cannot come
+// before the entry. Such a date derives nothing.
+TEST(CorvaleResidence, ADateThatIsNotOneOfTheTaxYearIsNamed) {
+    const struct {
+        const char* entry;
+        const char* departure;
+        const char* invalid;
+        const char* problem;
+    } cases[] = {
+        {"2021-3-31", "", "m_dateOfEntry", "expected a date of 2021 as yyyy-MM-dd"},
+        {"+202-01-01", "", "m_dateOfEntry", "expected a date of 2021 as yyyy-MM-dd"},
+        {"2021-02-29", "", "m_dateOfEntry", "expected a date of 2021 as yyyy-MM-dd"},
+        {"2021-03-31 ", "", "m_dateOfEntry", "expected a date of 2021 as yyyy-MM-dd"},
+        {"", "2020-12-31", "m_dateOfDeparture", "expected a date of 2021 as yyyy-MM-dd"},
+        {"", "2022-01-01", "m_dateOfDeparture", "expected a date of 2021 as yyyy-MM-dd"},
+        {"", "31/08/2021", "m_dateOfDeparture", "expected a date of 2021 as yyyy-MM-dd"},
+        {"2021-08-28", "2021-08-27", "m_dateOfDeparture", "the date of departure is before the date of entry"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.departure);
+        TaxData_T1New t1;
+        t1.m_dateOfEntry = CString(c.entry);
+        t1.m_dateOfDeparture = CString(c.departure);
+        const InvalidMember invalid = t1.findInvalidMember();
+        ASSERT_NE(invalid.name, nullptr);
+        EXPECT_STREQ(invalid.name, c.invalid);
+        EXPECT_EQ(invalid.problem.toStdString(), c.problem);
+    }
+    TaxData_T1New t1;
+    t1.m_dateOfEntry = CString("2021-02-30");
+    t1.ApplyResidenceDates();
+    EXPECT_EQ(t1.m_dProrateDaysBasic, 365);
+    EXPECT_FALSE(t1.IsImmigrant());
 }
 
 TEST(CorvaleReturnBuilder, UnknownMemberNameIsRefused) {

@@ -65,6 +65,12 @@ TEST(TaxStairs, BracketHoldingAnIncome) {
     EXPECT_EQ(threshold, 1000);
     EXPECT_EQ(rate, 0.20);
     EXPECT_EQ(tax, 100);
+    // On a threshold: still the bracket below; on the first level's own threshold: the first.
+    EXPECT_DOUBLE_EQ(stairs.CalcAlgoForSetFieldsToCalcTax(1000, threshold, rate, tax), 100.0);
+    EXPECT_EQ(threshold, 0);
+    EXPECT_EQ(rate, 0.10);
+    EXPECT_DOUBLE_EQ(stairs.CalcAlgoForSetFieldsToCalcTax(0, threshold, rate, tax), 0.0);
+    EXPECT_EQ(rate, 0.10);
 }
 
 TEST(Dependants, RecordsOutsideTheListAreNull) {

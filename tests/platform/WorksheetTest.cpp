@@ -15,9 +15,15 @@ TEST(Worksheet, AgeAmountReducedBy15PercentOfNetIncomeOverTheThreshold) {
         {true, 45000, 365, 365, 5312 - 0.15 * 5454},
         {true, 74959, 365, 365, 5312 - 0.15 * (74959 - 39546)},
         {true, 80000, 365, 365, 0},  // fully reduced, never negative
-        // Part year: maximum and threshold by the parameter days, result by the result days.
-        {true, 30000, 219, 146, (5312 * 0.6 - 0.15 * (30000 - 39546 * 0.6)) * 0.4},
-        {true, 10000, 219, 146, 5312 * 0.6 * 0.4},
+        // Part year (arrived March 31, 276 days of 365): the maximum and the threshold are
+        // prorated, the reduction is taken once on the prorated threshold and the amount is
+        // not prorated again, whichever count holds the days of residence.
+        {true, 30000, 365, 276, 5312.0 * 276 / 365 - 0.15 * (30000 - 39546.0 * 276 / 365)},
+        {true, 30000, 276, 365, 5312.0 * 276 / 365 - 0.15 * (30000 - 39546.0 * 276 / 365)},
+        {true, 20000, 365, 276, 5312.0 * 276 / 365},
+        // Two counts below the year are two shares of the limits.
+        {true, 10000, 219, 146, 5312 * 0.24 - 0.15 * (10000 - 39546 * 0.24)},
+        {true, 30000, 219, 146, 0},
     };
     for (const Case& c : cases) {
         CWSAgeAmtData ws;

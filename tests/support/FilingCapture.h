@@ -2,6 +2,9 @@
 // A filing record for tests: captures the printed return lines, the count and the map.
 #include <brennick/Netfile.h>
 
+#include <QString>
+#include <QXmlStreamReader>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -39,6 +42,16 @@ struct Filing {
 inline std::string returnLine(int code, const std::string& value) {
     return "<comm:ReturnLine>\n<comm:FieldCode>" + std::to_string(code) + "</comm:FieldCode>\n<comm:FieldValue>" +
            value + "</comm:FieldValue>\n</comm:ReturnLine>\n";
+}
+
+// Whether printed return lines are well-formed XML 1.0 (inside a root element that
+// declares the prefix they use).
+inline bool isWellFormedXml(const std::string& lines) {
+    const QString text = QString::fromUtf8(lines.data(), static_cast<int>(lines.size()));
+    QXmlStreamReader reader("<root xmlns:comm=\"urn:comm\">" + text + "</root>");
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
 }
 
 }  // namespace testsupport

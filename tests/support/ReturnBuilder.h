@@ -36,7 +36,11 @@ public:
         m_return->m_dSpouseLine26000 = taxableIncome;
         return *this;
     }
-    // Resident of the province for part of the year: every day count but the year's.
+    // A newcomer's date of entry or an emigrant's date of departure ("yyyy-MM-dd"), from
+    // which the return derives its flag and day counts.
+    ReturnBuilder& entered(const char* date) { return residenceDate(m_return->m_dateOfEntry, date); }
+    ReturnBuilder& departed(const char* date) { return residenceDate(m_return->m_dateOfDeparture, date); }
+    // Every day count but the year's set to one number, for a test of where the counts go.
     ReturnBuilder& residentDays(double days) {
         m_return->m_dProrateDaysBasic = m_return->m_dProrateDaysResult = m_return->m_dProrateDaysParam = days;
         return *this;
@@ -61,6 +65,12 @@ public:
     std::unique_ptr<TaxData_T1New> build() { return std::move(m_return); }
 
 private:
+    ReturnBuilder& residenceDate(CString& member, const char* date) {
+        member = CString(date);
+        m_return->ApplyResidenceDates();
+        return *this;
+    }
+
     struct Setter : RecordVisitor {
         Setter(const char* n, double v) : name(n), value(v) {}
         void amount(const char* n, double& target) override {

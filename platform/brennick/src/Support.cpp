@@ -66,8 +66,12 @@ void STRUCT_TAX_STAIRS_JURISDICTION::addLevel(double threshold, double rate, dou
 double STRUCT_TAX_STAIRS_JURISDICTION::CalcAlgoForSetFieldsToCalcTax(double income, double& threshold,
                                                                      double& rate, double& taxAtThreshold) const {
     threshold = rate = taxAtThreshold = 0.0;
-    for (const TAX_STAIR_LEVEL& level : levels) {
-        if (income < level.threshold)
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const TAX_STAIR_LEVEL& level = levels[i];
+        // A bracket begins above its threshold: an income equal to a threshold stays in the
+        // bracket below. The first bracket also holds an income equal to its own threshold.
+        const bool reached = i == 0 ? income >= level.threshold : income > level.threshold;
+        if (!reached)
             break;
         threshold = level.threshold;
         rate = level.rate;

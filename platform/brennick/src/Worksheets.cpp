@@ -26,17 +26,22 @@ void CWSAgeAmtData::SetAgeParameter(double maxAmount, double threshold, double r
     m_dNetIncome = netIncome;
 }
 
-// Age amount: for a filer 65 or older, the maximum less the reduction rate (15%) of net
-// income above the threshold, not below 0; the maximum and threshold prorated by the
-// parameter day count, the result by the result day count.
+// Age amount (line 30100 rule, for a part-year resident too): for a filer 65 or older,
+// the maximum less the reduction rate (15%) of net income above the threshold, not below
+// 0. A part year prorates the maximum and the threshold, and the reduction is then taken
+// once, on the net income above the prorated threshold: the amount is not prorated again.
+// Each of the two day counts given prorates the two limits, so that the days of
+// residence, in whichever count they are, prorate the age amount exactly once.
 int CWSAgeAmtData::Calculate() {
     m_dAmount = 0.0;
     if (!m_bIsAgeNotUnder65 || m_dDaysInYear <= 0.0)
         return 0;
-    double maxAmount = m_dMaxAmount / m_dDaysInYear * m_dParamDays;
-    double threshold = m_dThreshold / m_dDaysInYear * m_dParamDays;
-    double amount = nonNegative(maxAmount - m_dReductionRate * nonNegative(m_dNetIncome - threshold));
-    m_dAmount = amount / m_dDaysInYear * m_dResultDays;
+    const auto prorated = [this](double limit) {
+        return limit / m_dDaysInYear * m_dParamDays / m_dDaysInYear * m_dResultDays;
+    };
+    const double maxAmount = prorated(m_dMaxAmount);
+    const double threshold = prorated(m_dThreshold);
+    m_dAmount = nonNegative(maxAmount - m_dReductionRate * nonNegative(m_dNetIncome - threshold));
     return 0;
 }
 

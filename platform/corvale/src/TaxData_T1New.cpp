@@ -1,6 +1,7 @@
 #include <corvale/TaxData_T1New.h>
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +18,50 @@ int TaxData_T1New::GetAgeOnDate(int year, int month, int day) const {
     const int birthDay = m_nBirthYear > 0 && m_nBirthDay > 0 ? m_nBirthDay : 1;
     const bool birthdayReached = month > birthMonth || (month == birthMonth && day >= birthDay);
     return static_cast<int>(year - birthYear - (birthdayReached ? 0 : 1));
+}
+
+QDate TaxData_T1New::ResidenceDate(const CString& text) {
+    static const QRegularExpression kIsoDate("^([0-9]{4})-([0-9]{2})-([0-9]{2})$");
+    const QRegularExpressionMatch match = kIsoDate.match(text);
+    if (!match.hasMatch())
+        return QDate();
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    return date.year() == kTaxYear ? date : QDate();
+}
+
+int TaxData_T1New::GetDaysResident() const {
+    const QDate entry = ResidenceDate(m_dateOfEntry);
+    const QDate departure = ResidenceDate(m_dateOfDeparture);
+    const QDate first = entry.isValid() ? entry : QDate(kTaxYear, 1, 1);
+    const QDate last = departure.isValid() ? departure : QDate(kTaxYear, 12, 31);
+    return std::max(0, static_cast<int>(first.daysTo(last)) + 1);
+}
+
+void TaxData_T1New::ApplyResidenceDates() {
+    const bool entered = ResidenceDate(m_dateOfEntry).isValid();
+    const bool departed = ResidenceDate(m_dateOfDeparture).isValid();
+    if (!entered && !departed)
+        return;
+    m_bImmigrant = m_bImmigrant || entered;
+    m_bEmigrant = m_bEmigrant || departed;
+    const double daysInYear = QDate(kTaxYear, 12, 31).dayOfYear();
+    const double daysResident = GetDaysResident();
+    m_dDaysInYear = daysInYear;
+    m_dProrateDaysBasic = daysResident;
+    m_dProrateDaysResult = daysResident;
+    m_dProrateDaysParam = daysInYear;
+}
+
+InvalidMember TaxData_T1New::findInvalidMember() const {
+    const CString expected = QString("expected a date of %1 as yyyy-MM-dd").arg(kTaxYear);
+    if (!m_dateOfEntry.isEmpty() && !ResidenceDate(m_dateOfEntry).isValid())
+        return {"m_dateOfEntry", expected};
+    if (!m_dateOfDeparture.isEmpty() && !ResidenceDate(m_dateOfDeparture).isValid())
+        return {"m_dateOfDeparture", expected};
+    if (!m_dateOfEntry.isEmpty() && !m_dateOfDeparture.isEmpty() &&
+        ResidenceDate(m_dateOfDeparture) < ResidenceDate(m_dateOfEntry))
+        return {"m_dateOfDeparture", "the date of departure is before the date of entry"};
+    return {};
 }
 
 double TaxData_T1New::getNetIncForAgeAmt(int) const { return m_dLine23600; }
@@ -119,6 +164,16 @@ void TaxData_T1New::visitMembers(RecordVisitor& v) {
     v.integer("m_nMaritalStatus", m_nMaritalStatus);
     v.integer("m_nDepChildren", m_nDepChildren);
     v.integer("m_nDisabledDep", m_nDisabledDep);
+
+    // A residence date the visit sets gives the day counts before they are visited
+    // themselves, so that counts a return states replace the derived ones; a visit that
+    // only reads the members changes nothing.
+    const CString entry = m_dateOfEntry;
+    const CString departure = m_dateOfDeparture;
+    v.text("m_dateOfEntry", m_dateOfEntry);
+    v.text("m_dateOfDeparture", m_dateOfDeparture);
+    if (m_dateOfEntry != entry || m_dateOfDeparture != departure)
+        ApplyResidenceDates();
 
     v.amount("m_dProrateDaysBasic", m_dProrateDaysBasic);
     v.amount("m_dProrateDaysResult", m_dProrateDaysResult);

@@ -5,9 +5,10 @@
 
 class CWSAgeAmtData : public CWSBaseData {
 public:
-    // maximum amount, income threshold, reduction rate, the day count that prorates the
-    // maximum and the threshold, the day count that prorates the result, whether the filer
-    // is 65 or older, and the net income the reduction reads.
+    // maximum amount, income threshold, reduction rate, the parameter and result day
+    // counts (both prorate the maximum and the threshold; the reduction is taken once, on
+    // the prorated threshold), whether the filer is 65 or older, and the net income the
+    // reduction reads.
     void SetAgeParameter(double maxAmount, double threshold, double reductionRate, double paramDays,
                          double resultDays, bool isAgeNotUnder65, double netIncome);
     int Calculate() override;

@@ -18,8 +18,18 @@ public:
     }
 };
 
+// A member whose value no return can have: its name (null when there is none) and what
+// is wrong with it.
+struct InvalidMember {
+    const char* name = nullptr;
+    CString problem;
+};
+
 class CSettableRecord {
 public:
     virtual ~CSettableRecord() = default;
     virtual void visitMembers(RecordVisitor& visitor) = 0;
+    // The first member, once they are set, whose value no return can have; none unless a
+    // record has such a rule.
+    virtual InvalidMember findInvalidMember() const { return {}; }
 };

@@ -8,6 +8,8 @@
 #include <brennick/DataWSAdoptionExpense.h>
 #include <corvale/Record.h>
 
+#include <QDate>
+
 class TaxData_T1New : public CTaxData_Form, public CSettableRecord {
     Q_OBJECT
 public:
@@ -18,6 +20,9 @@ public:
     TaxData_T1New();
 
     void visitMembers(RecordVisitor& visitor) override;
+    // A residence date that is not a date of the tax year written yyyy-MM-dd, or a date of
+    // departure before the date of entry.
+    InvalidMember findInvalidMember() const override;
 
     // --- Filer ---
     // Age at the end of the tax year: from the birth year when one is entered, else m_nAge.
@@ -35,6 +40,20 @@ public:
     // A part-year resident (entered or left Canada in the year) has the personal amounts
     // prorated by the days of residence.
     bool shouldProrateAsImmigrant() const { return m_bImmigrant || m_bEmigrant; }
+    // --- Residence ---
+    // A date of residence as the return holds it ("yyyy-MM-dd"), or an invalid date when it
+    // is empty or not a date of the tax year written so.
+    static QDate ResidenceDate(const CString& text);
+    // Days resident in Canada in the tax year: from the date of entry (January 1 without
+    // one) to the date of departure (December 31 without one), both days counted.
+    int GetDaysResident() const;
+    // From the residence dates, as the federal return derives them: a date of entry makes
+    // the filer a newcomer (m_bImmigrant), a date of departure an emigrant (m_bEmigrant),
+    // and either gives the day counts: the days of the tax year, the days resident for the
+    // basic amount and for the computed amounts, and the days of the year for the
+    // parameters (the computed amounts are prorated once, through their result). Without
+    // either date nothing changes. Setting a date through visitMembers applies it.
+    void ApplyResidenceDates();
     // Net income on which the age amount is reduced (the same line for every province).
     double getNetIncForAgeAmt(int province) const;
     void ConstructFullName(CString& fullName) const;
@@ -96,8 +115,14 @@ public:
     int m_nDepChildren = -1;
     int m_nDisabledDep = -1;
 
+    // Residence dates, "yyyy-MM-dd" in the tax year, empty when none: a newcomer's date of
+    // entry into Canada and an emigrant's date of departure.
+    CString m_dateOfEntry;
+    CString m_dateOfDeparture;
+
     // Day counts: for the basic amount, for the computed amounts, for the worksheet
-    // parameters, and the days of the year.
+    // parameters, and the days of the year. Derived from a residence date when one is
+    // set; a return may also state them.
     double m_dProrateDaysBasic = 365.0;
     double m_dProrateDaysResult = 365.0;
     double m_dProrateDaysParam = 365.0;

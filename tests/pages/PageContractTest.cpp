@@ -1,0 +1,255 @@
+// The contract of every page: class and meta-object, size and title, the layout record,
+// label numbering, nothing bound before AssociateFormData, and after it every registry
+// entry named, bound to its field, enabled or disabled by kind, and every input reaching
+// its field exactly once.
+#include "PageContract.h"
+#include "PageTestSupport.h"
+
+#include <brennick/PageWidgets.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QSet>
+#include <QTranslator>
+
+#include <set>
+
+namespace {
+
+// Labels are numbered "label", "label1", ... without a gap; likewise "underlineLabel".
+template <typename LabelClass>
+void expectNumbered(const BaseTaxPage& page, const char* base, bool exactClass) {
+    QSet<QString> names;
+    for (auto* label : page.findChildren<LabelClass*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!exactClass || label->metaObject() == &LabelClass::staticMetaObject)
+            names.insert(label->objectName());
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = i == 0 ? QString::fromLatin1(base) : QString::fromLatin1(base) + QString::number(i);
+        EXPECT_TRUE(names.contains(name)) << "missing " << name.toStdString();
+    }
+}
+
+template <typename Map>
+void expectEmpty(const Map& registry, const char* name) {
+    EXPECT_TRUE(registry.empty()) << name;
+}
+
+void expectNothingRegistered(const BaseTaxPage& page) {
+    expectEmpty(page.inputFloatEdits, "inputFloatEdits");
+    expectEmpty(page.calcFloatEdits, "calcFloatEdits");
+    expectEmpty(page.boolCheckBoxes, "boolCheckBoxes");
+    expectEmpty(page.radioGroups, "radioGroups");
+    expectEmpty(page.dateEdits, "dateEdits");
+    expectEmpty(page.inputStringEdits, "inputStringEdits");
+    expectEmpty(page.calcStringEdits, "calcStringEdits");
+    expectEmpty(page.lineLinks, "lineLinks");
+}
+
+// Each name registry entry is the page's child of that name, and its field registry entry
+// is the field the row expects.
+template <typename Widget, typename Field>
+void expectRegistry(const PageCase& row, const BaseTaxPage& page, const std::map<QString, Widget*>& names,
+                    const std::map<Widget*, Field*>& fields) {
+    EXPECT_EQ(names.size(), fields.size());
+    for (const auto& [name, widget] : names) {
+        EXPECT_EQ(page.findChild<QObject*>(name), widget) << name.toStdString();
+        auto field = fields.find(widget);
+        ASSERT_NE(field, fields.end()) << name.toStdString();
+        ASSERT_NE(field->second, nullptr) << name.toStdString();
+        EXPECT_EQ(field->second->m_name.toStdString(), row.expectedField(name.toStdString())) << name.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST_P(PageContract, ClassSizeTitleAndRecord) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    EXPECT_EQ(page->metaObject()->className(), row.className);
+    EXPECT_TRUE(row.isPageClass(page.get()));
+    EXPECT_TRUE(page->inherits("BaseTaxPage"));
+    EXPECT_EQ(page->objectName().toStdString(), row.className);
+    EXPECT_EQ(page->windowTitle().toStdString(), row.className);
+    EXPECT_EQ(page->size(), QSize(735, 630));
+    EXPECT_EQ(page->form(), form.get());
+    EXPECT_EQ(row.record(*page).count(), row.recordCount);
+    expectNumbered<QLabel>(*page, "label", true);
+    expectNumbered<UnderlineLabel>(*page, "underlineLabel", false);
+}
+
+TEST_P(PageContract, NothingBoundBeforeAssociateFormData) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    expectNothingRegistered(*page);
+    ChangeRecorder changes;
+    for (const auto& entry : row.record(*page).entries())
+        if (entry.object && entry.object->isWidgetType())
+            useAsTheUserWould(static_cast<QWidget*>(entry.object));
+    EXPECT_TRUE(changes.fields.empty()) << "an edit reached the base page before binding";
+}
+
+TEST_P(PageContract, RegistriesNameTheirWidgetsAndFields) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    page->associate();
+    expectRegistry(row, *page, page->inputFloatEdits, page->inputFloatFields);
+    expectRegistry(row, *page, page->calcFloatEdits, page->calcFloatFields);
+    expectRegistry(row, *page, page->boolCheckBoxes, page->boolFields);
+    expectRegistry(row, *page, page->radioGroups, page->radioFields);
+    expectRegistry(row, *page, page->dateEdits, page->dateFields);
+    expectRegistry(row, *page, page->inputStringEdits, page->inputStringFields);
+    expectRegistry(row, *page, page->calcStringEdits, page->calcStringFields);
+}
+
+// Calculated kind = disabled edit = the field's calculated flag; every edit and check box
+// of the page is registered once.
+TEST_P(PageContract, CalculatedEditsAreDisabled) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    page->associate();
+    for (const auto& [edit, field] : page->inputFloatFields) {
+        EXPECT_TRUE(edit->isEnabled()) << edit->objectName().toStdString();
+        EXPECT_FALSE(field->m_bCalculated) << edit->objectName().toStdString();
+    }
+    for (const auto& [edit, field] : page->calcFloatFields) {
+        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+        EXPECT_TRUE(field->m_bCalculated) << edit->objectName().toStdString();
+    }
+    for (const auto& [edit, field] : page->inputStringFields)
+        EXPECT_TRUE(edit->isEnabled()) << edit->objectName().toStdString();
+    for (const auto& [edit, field] : page->calcStringFields)
+        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+    for (const auto& entry : row.record(*page).entries()) {
+        QObject* object = entry.object;
+        if (qobject_cast<DoubleLineEdit*>(object) || qobject_cast<StringLineEdit*>(object) ||
+            qobject_cast<StyledCheckBox*>(object) || qobject_cast<StyledDateEdit*>(object) ||
+            qobject_cast<QButtonGroup*>(object)) {
+            EXPECT_NE(page->registryOf(object), nullptr) << "unbound " << object->objectName().toStdString();
+        }
+    }
+}
+
+TEST_P(PageContract, EveryInputReachesItsFieldOnceAndCalculatedOnesNothing) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    page->associate();
+    for (const auto& entry : row.record(*page).entries()) {
+        QObject* object = entry.object;
+        if (!object || qobject_cast<QRadioButton*>(object))
+            continue;
+        const char* registry = page->registryOf(object);
+        if (!registry)
+            continue;
+        CField* field = page->fieldOf(object);
+        ChangeRecorder changes;
+        if (auto* group = qobject_cast<QButtonGroup*>(object))
+            group->buttons().last()->click();
+        else if (std::string(registry).rfind("calc", 0) == 0)
+            pokeDisabled(static_cast<QWidget*>(object));
+        else
+            useAsTheUserWould(static_cast<QWidget*>(object));
+        const std::string name = object->objectName().toStdString();
+        if (std::string(registry).rfind("calc", 0) == 0) {
+            EXPECT_TRUE(changes.fields.empty()) << name;
+        } else {
+            ASSERT_EQ(changes.fields.size(), 1u) << name;
+            EXPECT_EQ(changes.fields.front(), field) << name;
+        }
+    }
+}
+
+TEST_P(PageContract, NamedConstructorBuildsAndBindsAlike) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto numbered = row.makePage(1, form.get());
+    auto named = row.makeNamedPage("page", form.get());
+    EXPECT_EQ(row.record(*named).count(), row.record(*numbered).count());
+    numbered->associate();
+    named->associate();
+    EXPECT_EQ(named->inputFloatFields.size(), numbered->inputFloatFields.size());
+    EXPECT_EQ(named->calcFloatFields.size(), numbered->calcFloatFields.size());
+    EXPECT_EQ(named->boolFields.size(), numbered->boolFields.size());
+    EXPECT_EQ(named->radioFields.size(), numbered->radioFields.size());
+    EXPECT_EQ(named->dateFields.size(), numbered->dateFields.size());
+    EXPECT_EQ(named->inputStringFields.size(), numbered->inputStringFields.size());
+    EXPECT_EQ(named->lineLinks.size(), numbered->lineLinks.size());
+}
+
+// A page given no form, or a form of another class, registers and connects nothing.
+TEST_P(PageContract, WithoutItsOwnFormRegistersNothing) {
+    const PageCase& row = GetParam();
+    auto nullPage = row.makePage(1, nullptr);
+    nullPage->associate();
+    expectNothingRegistered(*nullPage);
+    CTaxData_Form other(static_cast<ENUMTYPE_FORM>(9999));
+    auto otherPage = row.makePage(1, &other);
+    otherPage->associate();
+    expectNothingRegistered(*otherPage);
+}
+
+namespace {
+
+// Records every translation lookup.
+class RecordingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int n) const override {
+        calls.push_back({context ? context : "", source ? source : "", n});
+        return QString();
+    }
+    struct Call {
+        std::string context;
+        std::string source;
+        int n;
+    };
+    mutable std::vector<Call> calls;
+};
+
+// The texts a page shows, in creation order: captions, then masks and display formats.
+std::vector<std::string> shownTexts(const page::UiRecord& record) {
+    std::vector<std::string> texts;
+    for (const auto& entry : record.entries()) {
+        QObject* object = entry.object;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(object))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(object))
+            text = button->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(object))
+            text = edit->inputMask().section(QLatin1Char(';'), 0, 0);
+        else if (auto* date = qobject_cast<QDateTimeEdit*>(object))
+            text = qobject_cast<StyledDateEdit*>(object) ? date->displayFormat() : QString();
+        if (!text.isEmpty())
+            texts.push_back(text.toStdString());
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST_P(PageContract, EveryTextGoesThroughTranslationInCreationOrder) {
+    const PageCase& row = GetParam();
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    QCoreApplication::removeTranslator(&translator);
+
+    std::vector<std::string> sources;
+    for (const auto& call : translator.calls) {
+        if (call.context != row.className)
+            continue;
+        EXPECT_EQ(call.n, -1);
+        sources.push_back(call.source);
+    }
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.front(), row.className);
+    sources.erase(sources.begin());
+    EXPECT_EQ(sources, shownTexts(row.record(*page)));
+}
