@@ -106,8 +106,9 @@ TEST_P(PageContract, RegistriesNameTheirWidgetsAndFields) {
     expectRegistry(row, *page, page->calcStringEdits, page->calcStringFields);
 }
 
-// Calculated kind = disabled edit = the field's calculated flag; every edit and check box
-// of the page is registered once.
+// Calculated kind = disabled edit = the field's calculated flag, except that a second
+// display (an edit named otherwise than its field) shows even an entered field disabled;
+// every edit and check box of the page is registered once.
 TEST_P(PageContract, CalculatedEditsAreDisabled) {
     const PageCase& row = GetParam();
     auto form = row.makeForm();
@@ -119,7 +120,10 @@ TEST_P(PageContract, CalculatedEditsAreDisabled) {
     }
     for (const auto& [edit, field] : page->calcFloatFields) {
         EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
-        EXPECT_TRUE(field->m_bCalculated) << edit->objectName().toStdString();
+        const bool secondDisplay = !field->m_name.isEmpty() && field->m_name != edit->objectName();
+        if (!secondDisplay) {
+            EXPECT_TRUE(field->m_bCalculated) << edit->objectName().toStdString();
+        }
     }
     for (const auto& [edit, field] : page->inputStringFields)
         EXPECT_TRUE(edit->isEnabled()) << edit->objectName().toStdString();
