@@ -1,5 +1,7 @@
 // Form ON428 pages 1 and 2: the tool tip of line 23, the two widgets bound to fields the
 // form's field list does not hold, and pages built on a form that is not Form ON428.
+#include "PageContract.h"
+
 #include "engine/forms/TaxData_ON_Sch11.h"
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/on428/TaxForm_ON_Tax_tab1.h"
@@ -9,7 +11,23 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+
+// Besides the second displays, two widgets name no field: the spouse base amount of line 11
+// is a field without a name, and the line 29 check box is the disability worksheet's claim.
+INSTANTIATE_TEST_SUITE_P(ON428Pages12, PageContract,
+                         ::testing::Values(pageCase<TaxForm_ON_Tax_tab1, TaxData_ON_Tax>(
+                                               132, {{"fld_SpouseBaseAmt", ""},
+                                                     {"fld_5812_1", "fld_5812"},
+                                                     {"fld_5816_1", "fld_5816"},
+                                                     {"fld_after_5833_1", "fld_after_5833"}}),
+                                           pageCase<TaxForm_ON_Tax_tab2, TaxData_ON_Tax>(
+                                               198, {{"fld_5844_fld_ws5844_claim", ""},
+                                                     {"fld_5876_1", "fld_5876"},
+                                                     {"fld_5896_1", "fld_5896"},
+                                                     {"fld_b4_61520_1", "fld_b4_61520"}})),
+                         pageCaseName);
 
 namespace {
 
@@ -69,17 +87,39 @@ TEST_F(ON428Pages12, SpouseBaseAmountAndDisabilityClaimReachTheirMembers) {
     EXPECT_EQ(m_on.fld_5844.fld_ws5844_claim.m_value, 1);
 }
 
-// Without the ON428 model the pages bind nothing and mark no worksheet line.
-TEST_F(ON428Pages12, PagesOnAnotherFormOrNoneBindNothing) {
+// The worksheet lines carry their line codes, and only the rates show four places.
+TEST_F(ON428Pages12, WorksheetLinesAndDecimals) {
+    struct Case {
+        std::unique_ptr<BaseTaxPage> page;
+        std::map<QString, int> worksheetIds;
+        QString rate;
+    };
+    Case cases[] = {
+        {std::make_unique<TaxForm_ON_Tax_tab1>(1, &m_on, nullptr),
+         {{"fld_AgeAmount", 58080}, {"fld_5819", 58185}, {"fld_5833", 58330}}, "fld_tax_rate"},
+        {std::make_unique<TaxForm_ON_Tax_tab2>(2, &m_on, nullptr),
+         {{"fld_DisabilityAmt", 58440}, {"fld_5848", 58480}}, "fld_rate_5880"},
+    };
+    for (Case& c : cases) {
+        c.page->associate();
+        for (const DoubleLineEdit* edit : c.page->findChildren<DoubleLineEdit*>()) {
+            const QString name = edit->objectName();
+            const auto id = c.worksheetIds.find(name);
+            EXPECT_EQ(edit->worksheetId(), id == c.worksheetIds.end() ? 0 : id->second) << name.toStdString();
+            EXPECT_EQ(edit->decimals, name == c.rate ? 4 : 2) << name.toStdString();
+        }
+    }
+}
+
+// Without the ON428 model the pages mark no worksheet line and set no tool tip (that they
+// register nothing is the page contract's).
+TEST_F(ON428Pages12, PagesOnAnotherFormOrNoneMarkNoWorksheetLine) {
     TaxData_ON_Sch11 other;
     for (CTaxData_Form* form : {static_cast<CTaxData_Form*>(nullptr), static_cast<CTaxData_Form*>(&other)}) {
         std::unique_ptr<BaseTaxPage> pages[] = {std::make_unique<TaxForm_ON_Tax_tab1>(1, form, nullptr),
                                                 std::make_unique<TaxForm_ON_Tax_tab2>(2, form, nullptr)};
         for (const auto& page : pages) {
             page->associate();
-            EXPECT_TRUE(page->inputFloatFields.empty());
-            EXPECT_TRUE(page->calcFloatFields.empty());
-            EXPECT_TRUE(page->boolFields.empty());
             for (const DoubleLineEdit* edit : page->findChildren<DoubleLineEdit*>()) {
                 EXPECT_EQ(edit->worksheetId(), 0) << edit->objectName().toStdString();
                 EXPECT_TRUE(edit->toolTip().isEmpty()) << edit->objectName().toStdString();

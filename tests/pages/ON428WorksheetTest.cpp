@@ -1,5 +1,7 @@
 // Form ON428 pages 1 and 2: the worksheet pages each worksheet line hands the framework,
 // what the worksheet pages store into their worksheets, and who frees them.
+#include "PageTestSupport.h"
+
 #include "engine/forms/TaxData_ON_Sch11.h"
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/on428/TaxForm_ON_Tax_tab1.h"
@@ -276,15 +278,11 @@ TEST_F(ON428WorksheetPages, PagesTheCallerKeepsGoWithTheirPage) {
         EXPECT_TRUE(made.isNull());
 }
 
-// The framework runs the worksheet pages in a dialog of the page's own and deletes it
-// (with the pages) before it returns, whether the user accepts or cancels.
+// Through the framework's dialog: what the user types reaches the worksheet only when they
+// accept, and the dialog goes with the pages the page made for it.
 TEST_F(ON428WorksheetPages, TheDialogStoresAcceptedEntriesAndFreesItsPages) {
     m_page1.associate();
-    int changes = 0;
-    BaseTaxPage::setDocumentChangedHandler([&](BaseTaxPage&, CField* field) {
-        EXPECT_EQ(field, nullptr);
-        ++changes;
-    });
+    ChangeRecorder changes;
     std::vector<QPointer<PpgWizardPage>> shownPages;
     bool accept = false;
     BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
@@ -296,18 +294,17 @@ TEST_F(ON428WorksheetPages, TheDialogStoresAcceptedEntriesAndFreesItsPages) {
 
     m_page1.ShowWorksheetEditDlg(58330, 0);
     EXPECT_DOUBLE_EQ(m_on.fld_ws58330.m_dExpenses[0], 0.0);
-    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(changes.fields.empty());
     accept = true;
     m_page1.ShowWorksheetEditDlg(58330, 0);
+    BaseTaxPage::setWorksheetDialogRunner(nullptr);
     EXPECT_DOUBLE_EQ(m_on.fld_ws58330.m_dExpenses[0], 7500.0);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes.fields, std::vector<CField*>{nullptr});
 
     ASSERT_EQ(shownPages.size(), 2u);
     for (const QPointer<PpgWizardPage>& shownPage : shownPages)
         EXPECT_TRUE(shownPage.isNull());
     EXPECT_TRUE(m_page1.findChildren<QDialog*>().isEmpty());
-    BaseTaxPage::setWorksheetDialogRunner({});
-    BaseTaxPage::setDocumentChangedHandler({});
 }
 
 }  // namespace
