@@ -120,6 +120,12 @@ void linkLines(BaseTaxPage& page, const UiRecord& ui, const Links& links) {
     }
 }
 
+void markWorksheetLines(const UiRecord& ui, const WorksheetLines& lines) {
+    for (const WorksheetLine& line : lines)
+        if (auto* edit = qobject_cast<DoubleLineEdit*>(ui.object(line.edit)))
+            edit->setWorksheetId(line.lineCode);
+}
+
 void bind(BaseTaxPage& page, const UiRecord& ui, CTaxData_Form& form, const Bindings& table) {
     for (const Binding& line : table)
         bindLine(page, ui, form, line);

@@ -26,6 +26,7 @@ struct Binding {
     CField* (*resolve)(CTaxData_Form& form) = nullptr;
 
     Binding& places(int d) { decimals = d; return *this; }
+    Binding& resolvedBy(CField* (*r)(CTaxData_Form& form)) { resolve = r; return *this; }
 };
 
 inline Binding inputAmount(const char* object, const char* field) { return {object, Bind::InputAmount, field}; }
@@ -56,6 +57,16 @@ using Links = std::vector<Link>;
 // entry the page already holds stays), gives the edit the line code as worksheet id, and
 // sets the edit's tool tip to the base page's text for that line.
 void linkLines(BaseTaxPage& page, const UiRecord& ui, const Links& links);
+
+// A worksheet line: its line code and the amount edit that opens its worksheet.
+struct WorksheetLine {
+    int lineCode;
+    const char* edit;
+};
+using WorksheetLines = std::vector<WorksheetLine>;
+
+// Gives each line's edit its line code as worksheet id, in order.
+void markWorksheetLines(const UiRecord& ui, const WorksheetLines& lines);
 
 // Registers and connects every line of the table, in order.
 void bind(BaseTaxPage& page, const UiRecord& ui, CTaxData_Form& form, const Bindings& table);
