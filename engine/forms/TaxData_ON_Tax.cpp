@@ -1,6 +1,11 @@
 #include "engine/forms/TaxData_ON_Tax.h"
 
 #include "engine/forms/FormRules.h"
+#include "pages/UiPages.h"
+#include "pages/on428/TaxForm_ON_Tax_tab1.h"
+#include "pages/on428/TaxForm_ON_Tax_tab2.h"
+#include "pages/on428/TaxForm_ON_Tax_tab3.h"
+#include "pages/on428/TaxForm_ON_Tax_tab4.h"
 
 TaxData_ON_Tax::TaxData_ON_Tax() : CProvinceTaxData_Form(FORM_ON428) { registerMembers(); }
 
@@ -164,4 +169,9 @@ void TaxData_ON_Tax::registerMembers() {
     ON_REGISTER(fld_inc2000_2006_1);
     ON_REGISTER(fld_inc2000_2006_2);
     ON_REGISTER(fld_inc2000_2006_hp);
+}
+
+int TaxData_ON_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) {
+    return page::createPages<TaxForm_ON_Tax_tab1, TaxForm_ON_Tax_tab2, TaxForm_ON_Tax_tab3, TaxForm_ON_Tax_tab4>(
+        pages, this, parent);
 }

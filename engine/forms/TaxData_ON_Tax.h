@@ -16,6 +16,9 @@ public:
     TaxData_ON_Tax();
     ~TaxData_ON_Tax() override;
 
+    // Pages 1 to 4 (page 5, the health premium table alone, is built by the host itself).
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     // First pass: lines 1 to 17, 29 and 30.
     int CalcBasicAmounts();
     int CalcF5804();

@@ -15,10 +15,7 @@ public:
     Ui_TaxForm_ON_BEN_tab2();
 };
 
-// Exported with all its members: Qt declares a class's qt_static_metacall hidden, so the
-// declaration drops that attribute for this class only.
-#undef Q_DECL_HIDDEN_STATIC_METACALL
-#define Q_DECL_HIDDEN_STATIC_METACALL
+#include "engine/ExportAllMembersBegin.h"
 class ONTARIO_EXPORT TaxForm_ON_BEN_tab2 : public BaseTaxPage {
     Q_OBJECT
 public:
@@ -33,6 +30,4 @@ public:
 private:
     std::unique_ptr<Ui_TaxForm_ON_BEN_tab2> m_ui;
 };
-
-#undef Q_DECL_HIDDEN_STATIC_METACALL
-#define Q_DECL_HIDDEN_STATIC_METACALL Q_DECL_HIDDEN
+#include "engine/ExportAllMembersEnd.h"

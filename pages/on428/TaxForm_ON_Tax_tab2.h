@@ -14,6 +14,7 @@ public:
     Ui_TaxForm_ON_Tax_tab2();
 };
 
+#include "engine/ExportAllMembersBegin.h"
 class ONTARIO_EXPORT TaxForm_ON_Tax_tab2 : public BaseTaxPage {
     Q_OBJECT
 public:
@@ -32,3 +33,4 @@ public:
 private:
     std::unique_ptr<Ui_TaxForm_ON_Tax_tab2> m_ui;
 };
+#include "engine/ExportAllMembersEnd.h"

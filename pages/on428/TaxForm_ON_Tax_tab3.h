@@ -13,6 +13,7 @@ public:
     Ui_TaxForm_ON_Tax_tab3();
 };
 
+#include "engine/ExportAllMembersBegin.h"
 class ONTARIO_EXPORT TaxForm_ON_Tax_tab3 : public BaseTaxPage {
     Q_OBJECT
 public:
@@ -27,3 +28,4 @@ public:
 private:
     std::unique_ptr<Ui_TaxForm_ON_Tax_tab3> m_ui;
 };
+#include "engine/ExportAllMembersEnd.h"

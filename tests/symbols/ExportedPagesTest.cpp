@@ -116,7 +116,12 @@ TEST_P(ExportedPages, DynamicSymbolsMatchTheTable) {
 
 // One row per page class of the module: exported (true) or kept inside (false).
 INSTANTIATE_TEST_SUITE_P(Module, ExportedPages,
-                         ::testing::Values(PageExport{"TaxForm_ON_BEN_tab1", true},
+                         ::testing::Values(PageExport{"TaxForm_ON_Tax_tab1", true},
+                                           PageExport{"TaxForm_ON_Tax_tab2", true},
+                                           PageExport{"TaxForm_ON_Tax_tab3", true},
+                                           PageExport{"TaxForm_ON_Tax_tab4", true},
+                                           PageExport{"TaxForm_ON_Tax_tab5", true},
+                                           PageExport{"TaxForm_ON_BEN_tab1", true},
                                            PageExport{"TaxForm_ON_BEN_tab2", true},
                                            PageExport{"TaxForm_ON428_A_tab1", false},
                                            PageExport{"TaxForm_ON428_A_tab2", false},
