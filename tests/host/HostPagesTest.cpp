@@ -11,6 +11,8 @@
 #include <brennick/PageWidgets.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -52,6 +54,13 @@ void ensureApplication() {
 const char kAllForms[] = R"json({"federal": {"m_dLine23600": 52000, "m_dLine26000": 52000},
     "ontario": {"ON(S11)": {"fld_1": 500}, "ON(S12)": {}, "ON479-A": {}, "ON(S2)": {}, "ON428-A": {}, "T1221": {}}})json";
 
+// A newcomer spouse aged 70 with a low income, whose own return is not in the file.
+const char kImmigrantSpouse[] = R"json({"federal": {"m_dLine23600": 52000, "m_dLine26000": 52000, "m_bHasSpouse": true,
+    "m_bSpouseImmigrant": true, "m_nSpouseAge": 70, "m_dSpouseLine23600": 10000}, "federalForms": {"Sch2": {}}})json";
+
+// Line 90 of the return above, 2,932.49, less the food donation credit of 250.
+const char kTaxLessFoodCredit[] = "2,682.49";
+
 BaseTaxPage* pageOf(const host::PageSet& pages, const char* className) {
     for (const host::ShownPage& shown : pages.pages())
         if (!shown.spouse && shown.page->metaObject()->className() == std::string(className))
@@ -65,7 +74,9 @@ QString shownAmount(BaseTaxPage& page, const char* name) {
 }
 
 struct EditCase {
+    const char* file;       // the return, as text
     const char* page;
+    const char* tick;       // a check box clicked first, or null
     const char* typedInto;
     const char* value;
     const char* shown;      // the calculated amount that follows
@@ -78,7 +89,7 @@ class HostPageEdits : public ::testing::TestWithParam<EditCase> {};
 TEST_P(HostPageEdits, RecalculateAndRefresh) {
     ensureApplication();
     const EditCase& c = GetParam();
-    host::ReturnInput input = host::readReturnText(kAllForms);
+    host::ReturnInput input = host::readReturnText(c.file);
     host::Household household(moduleFactory(), input);
     household.calculate();
     host::PageSet pages(household, QString::fromUtf8(ONTARIO_MODULE_PATH));
@@ -86,6 +97,13 @@ TEST_P(HostPageEdits, RecalculateAndRefresh) {
     pages.recalculateOnEdit([&] { ++recalculations; });
     BaseTaxPage* page = pageOf(pages, c.page);
     ASSERT_NE(page, nullptr) << c.page;
+    if (c.tick) {
+        auto* box = page->findChild<StyledCheckBox*>(QString::fromLatin1(c.tick));
+        ASSERT_NE(box, nullptr) << c.tick;
+        box->click();
+        EXPECT_EQ(recalculations, 1);
+        recalculations = 0;
+    }
     auto* edit = page->findChild<DoubleLineEdit*>(QString::fromLatin1(c.typedInto));
     ASSERT_NE(edit, nullptr) << c.typedInto;
     edit->lineEdit()->selectAll();
@@ -98,13 +116,80 @@ TEST_P(HostPageEdits, RecalculateAndRefresh) {
 INSTANTIATE_TEST_SUITE_P(Pages, HostPageEdits,
                          ::testing::Values(
                              // Line 1 of 300 is less than line 4: line 5 claims it, line 8 carries nothing.
-                             EditCase{"TaxForm_ON_Sch11_tab1", "fld_1", "300", "fld_10_1", "300.00"},
+                             EditCase{kAllForms, "TaxForm_ON_Sch11_tab1", nullptr, "fld_1", "300", "fld_10_1", "300.00"},
                              // Political contributions of 500: 75% of the first 427 and 50% of the next 73.
-                             EditCase{"TaxForm_ON_Credit_tab1", "fld_pol_contribution", "500", "fld_polcredit", "356.75"},
-                             EditCase{"TaxForm_ON_Credit_tab1", "fld_pol_contribution", "500", "fld_OnCredit", "356.75"}),
+                             EditCase{kAllForms, "TaxForm_ON_Credit_tab1", nullptr, "fld_pol_contribution", "500",
+                                      "fld_polcredit", "356.75"},
+                             EditCase{kAllForms, "TaxForm_ON_Credit_tab1", nullptr, "fld_pol_contribution", "500",
+                                      "fld_OnCredit", "356.75"},
+                             // With the overwrite box ticked, a typed spouse's age amount below the
+                             // computed 5,312 stays through the recalculation (a newcomer spouse
+                             // whose own return is not in the file).
+                             EditCase{kImmigrantSpouse, "TaxForm_ON_Sch2_tab1", "fld_overwrite_5902", "fld_1", "2000",
+                                      "fld_1", "2,000.00"},
+                             // Without it, the computed amount replaces what was typed.
+                             EditCase{kImmigrantSpouse, "TaxForm_ON_Sch2_tab1", nullptr, "fld_1", "2000", "fld_1",
+                                      "5,312.00"},
+                             // A community food program donation of 1,000 (line 62150): a credit of
+                             // 25% lowers the Ontario tax on line 90 by 250.
+                             EditCase{kAllForms, "TaxForm_ON_Tax_tab4", nullptr, "fld_6098", "1000", "fld_ontax",
+                                      kTaxLessFoodCredit}),
                          [](const ::testing::TestParamInfo<EditCase>& info) {
-                             return std::string(info.param.page) + "_" + info.param.typedInto + "_" + info.param.shown;
+                             return std::string(info.param.page) + "_" + (info.param.tick ? "ticked_" : "") +
+                                    info.param.typedInto + "_" + info.param.shown;
                          });
+
+// Rent typed into the first residence row of ON-BEN page 2 changes the trillium estimate.
+TEST(HostPages, RentTypedOnONBENChangesTheTrilliumEstimate) {
+    ensureApplication();
+    host::ReturnInput input = host::readReturnFile(examplePath("renter-trillium.json"));
+    host::Household household(moduleFactory(), input);
+    household.calculate();
+    host::PageSet pages(household, QString::fromUtf8(ONTARIO_MODULE_PATH));
+    pages.recalculateOnEdit();
+    const double before = household.filer().estimateRecord.m_trilliumEstimate.m_value;
+    BaseTaxPage* page = pageOf(pages, "TaxForm_ON_BEN_tab2");
+    ASSERT_NE(page, nullptr);
+    auto* rent = page->findChild<DoubleLineEdit*>("fld_proptax_1");
+    ASSERT_NE(rent, nullptr);
+    const double typed = rent->text().remove(',').toDouble() + 3000;
+    rent->lineEdit()->selectAll();
+    QTest::keyClicks(rent->lineEdit(), QString::number(typed, 'f', 2));
+    QTest::keyClick(rent->lineEdit(), Qt::Key_Return);
+    EXPECT_GT(household.filer().estimateRecord.m_trilliumEstimate.m_value, before);
+}
+
+// An entry stored through line 23's worksheet dialog (the adoption expenses, a calculated
+// line whose edit still offers its worksheet) changes what the page shows once the return is
+// recalculated. The filer has a spouse, so the federal worksheet does not replace it.
+TEST(HostPages, AdoptionWorksheetEntryRecalculatesLine23) {
+    ensureApplication();
+    host::ReturnInput input = host::readReturnFile(examplePath("couple.json"));
+    host::Household household(moduleFactory(), input);
+    household.calculate();
+    host::PageSet pages(household, QString::fromUtf8(ONTARIO_MODULE_PATH));
+    pages.recalculateOnEdit();
+    BaseTaxPage* page = pageOf(pages, "TaxForm_ON_Tax_tab1");
+    ASSERT_NE(page, nullptr);
+    auto* line23 = page->findChild<DoubleLineEdit*>("fld_5833");
+    ASSERT_NE(line23, nullptr);
+    ASSERT_FALSE(line23->isEnabled());
+    ASSERT_NE(line23->worksheetButton(), nullptr);
+    const QString before = line23->text();
+    bool shown = false;
+    BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
+        auto* expenses = dialog.findChild<DoubleLineEdit*>("m_dExpenses_1");
+        ASSERT_NE(expenses, nullptr);
+        expenses->lineEdit()->setText("4000");
+        shown = true;
+        dialog.accept();
+    });
+    QTest::mousePress(line23->worksheetButton(), Qt::LeftButton);
+    BaseTaxPage::setWorksheetDialogRunner(nullptr);
+    EXPECT_TRUE(shown);
+    EXPECT_NE(line23->text(), before);
+    EXPECT_EQ(line23->text().toStdString(), "4,000.00");
+}
 
 TEST(HostPages, ShotsWriteOneImagePerPage) {
     QTemporaryDir dir;
