@@ -7,12 +7,21 @@
 #include <QPainter>
 #include <QToolButton>
 
+namespace {
+
+// The line edit's frame and text margins, left and right together.
+constexpr int kEditMargins = 12;
+
+}  // namespace
+
 DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(this)) {
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(m_edit);
     m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Wide enough for any amount of a return, so that no digit is ever cut off.
+    m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("-99,999,999.99")) + kEditMargins);
     setFocusProxy(m_edit);
     connect(m_edit, &QLineEdit::editingFinished, this, &DoubleLineEdit::editingFinished);
 }
