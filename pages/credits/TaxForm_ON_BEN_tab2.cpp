@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON_BEN.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 
 #include <QtGlobal>
 
@@ -120,19 +121,7 @@ const Bindings& pageBindings() {
 
 }  // namespace
 
-Ui_TaxForm_ON_BEN_tab2::Ui_TaxForm_ON_BEN_tab2() : UiRecord(pageLayout()) {}
-
-TaxForm_ON_BEN_tab2::TaxForm_ON_BEN_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_BEN_tab2>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_BEN_tab2::TaxForm_ON_BEN_tab2(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_BEN_tab2>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_BEN_tab2::~TaxForm_ON_BEN_tab2() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON_BEN_tab2)
 
 // A page the host builds itself may hold no form, or a form of another kind: it then
 // binds nothing.

@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON_Sch12.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 
 #include <QtGlobal>
 
@@ -115,19 +116,7 @@ const Bindings& pageBindings() {
 
 }  // namespace
 
-Ui_TaxForm_ON_Sch12_tab1::Ui_TaxForm_ON_Sch12_tab1() : UiRecord(pageLayout()) {}
-
-TaxForm_ON_Sch12_tab1::TaxForm_ON_Sch12_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Sch12_tab1>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Sch12_tab1::TaxForm_ON_Sch12_tab1(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Sch12_tab1>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Sch12_tab1::~TaxForm_ON_Sch12_tab1() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON_Sch12_tab1)
 
 void TaxForm_ON_Sch12_tab1::AssociateFormData() {
     if (auto* model = modelOf<TaxData_ON_Sch12>(*this))

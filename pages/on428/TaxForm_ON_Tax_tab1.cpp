@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 #include "pages/WorksheetRequests.h"
 
 #include <brennick/WorksheetPages.h>
@@ -121,19 +122,7 @@ const char kAdoptionExpenseTip[] = "Please enter adoption expenses from federal 
 
 }  // namespace
 
-Ui_TaxForm_ON_Tax_tab1::Ui_TaxForm_ON_Tax_tab1() : UiRecord(pageLayout()) {}
-
-TaxForm_ON_Tax_tab1::TaxForm_ON_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab1>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab1::TaxForm_ON_Tax_tab1(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab1>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab1::~TaxForm_ON_Tax_tab1() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON_Tax_tab1)
 
 // The tool tip of line 23 is decided once, from whether the return has a spouse now; it is
 // never removed.

@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 #include "pages/WorksheetRequests.h"
 
 #include <brennick/WorksheetPages.h>
@@ -166,19 +167,7 @@ const WorksheetLines& worksheetLines() {
 
 }  // namespace
 
-Ui_TaxForm_ON_Tax_tab2::Ui_TaxForm_ON_Tax_tab2() : UiRecord(pageLayout()) {}
-
-TaxForm_ON_Tax_tab2::TaxForm_ON_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab2>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab2::TaxForm_ON_Tax_tab2(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab2>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab2::~TaxForm_ON_Tax_tab2() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON_Tax_tab2)
 
 void TaxForm_ON_Tax_tab2::AssociateFormData() {
     auto* model = modelOf<TaxData_ON_Tax>(*this);

@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 
 #include <QtGlobal>
 
@@ -145,19 +146,7 @@ const Bindings& pageBindings() {
 
 }  // namespace
 
-Ui_TaxForm_ON_Tax_tab3::Ui_TaxForm_ON_Tax_tab3() : UiRecord(pageLayout()) {}
-
-TaxForm_ON_Tax_tab3::TaxForm_ON_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab3>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab3::TaxForm_ON_Tax_tab3(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab3>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab3::~TaxForm_ON_Tax_tab3() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON_Tax_tab3)
 
 void TaxForm_ON_Tax_tab3::AssociateFormData() {
     if (auto* model = modelOf<TaxData_ON_Tax>(*this))

@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 #include "pages/on428/HealthPremiumTable.h"
 
 #include <QtGlobal>
@@ -80,19 +81,7 @@ const Bindings& pageBindings() {
 
 }  // namespace
 
-Ui_TaxForm_ON_Tax_tab4::Ui_TaxForm_ON_Tax_tab4() : UiRecord(pageLayout()) {}
-
-TaxForm_ON_Tax_tab4::TaxForm_ON_Tax_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab4>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab4::TaxForm_ON_Tax_tab4(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab4>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab4::~TaxForm_ON_Tax_tab4() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON_Tax_tab4)
 
 void TaxForm_ON_Tax_tab4::AssociateFormData() {
     if (auto* model = modelOf<TaxData_ON_Tax>(*this))

@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON_Tax.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 #include "pages/on428/HealthPremiumTable.h"
 
 #include <QtGlobal>
@@ -30,19 +31,7 @@ const Layout& pageLayout() {
 
 }  // namespace
 
-Ui_TaxForm_ON_Tax_tab5::Ui_TaxForm_ON_Tax_tab5() : UiRecord(pageLayout()) {}
-
-TaxForm_ON_Tax_tab5::TaxForm_ON_Tax_tab5(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab5>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab5::TaxForm_ON_Tax_tab5(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON_Tax_tab5>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON_Tax_tab5::~TaxForm_ON_Tax_tab5() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON_Tax_tab5)
 
 // Every amount of the table is calculated.
 void TaxForm_ON_Tax_tab5::AssociateFormData() {

@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON428_A.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 
 #include <QtGlobal>
 
@@ -93,19 +94,7 @@ const Bindings& pageBindings() {
 
 }  // namespace
 
-Ui_TaxForm_ON428_A_tab1::Ui_TaxForm_ON428_A_tab1() : UiRecord(pageLayout()) {}
-
-TaxForm_ON428_A_tab1::TaxForm_ON428_A_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON428_A_tab1>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON428_A_tab1::TaxForm_ON428_A_tab1(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON428_A_tab1>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON428_A_tab1::~TaxForm_ON428_A_tab1() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON428_A_tab1)
 
 void TaxForm_ON428_A_tab1::AssociateFormData() {
     if (auto* model = modelOf<TaxData_ON428_A>(*this))

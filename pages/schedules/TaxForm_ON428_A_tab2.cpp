@@ -2,6 +2,7 @@
 
 #include "engine/forms/TaxData_ON428_A.h"
 #include "pages/PageBinding.h"
+#include "pages/PageClass.h"
 
 #include <QtGlobal>
 
@@ -91,19 +92,7 @@ const Bindings& pageBindings() {
 
 }  // namespace
 
-Ui_TaxForm_ON428_A_tab2::Ui_TaxForm_ON428_A_tab2() : UiRecord(pageLayout()) {}
-
-TaxForm_ON428_A_tab2::TaxForm_ON428_A_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON428_A_tab2>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON428_A_tab2::TaxForm_ON428_A_tab2(const char* pageName, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageName, form, parent), m_ui(std::make_unique<Ui_TaxForm_ON428_A_tab2>()) {
-    m_ui->setupUi(this);
-}
-
-TaxForm_ON428_A_tab2::~TaxForm_ON428_A_tab2() = default;
+ONTARIO_PAGE_CLASS(TaxForm_ON428_A_tab2)
 
 void TaxForm_ON428_A_tab2::AssociateFormData() {
     if (auto* model = modelOf<TaxData_ON428_A>(*this))
