@@ -17,6 +17,10 @@ constexpr double kCentNudge = 0.000001;
 constexpr double kInt64Limit = 9.2e18;
 constexpr int kTextBytes = 9;
 
+// An amount is filed when its magnitude exceeds 0.009. A value that is not a finite number
+// is never filed: the manager's consistency check names its field instead.
+bool isFiledAmount(double v) { return std::isfinite(v) && std::fabs(v) > 0.009; }
+
 std::int64_t saturatedInt64(double v) {
     if (std::isnan(v))
         return 0;
@@ -86,7 +90,7 @@ void NetfileWriter::emitNumber(int code, std::int64_t printed, const NetfileLine
 }
 
 void NetfileWriter::dollars(int code, double v) {
-    if (!(std::fabs(v) > 0.009))
+    if (!isFiledAmount(v))
         return;
     std::int64_t n = roundDollars(v);
     NetfileLineStru record;
@@ -96,7 +100,7 @@ void NetfileWriter::dollars(int code, double v) {
 }
 
 void NetfileWriter::cents(int code, double v) {
-    if (!(std::fabs(v) > 0.009))
+    if (!isFiledAmount(v))
         return;
     // Below 21,000,000 the cents fit 32 bits; above they are printed as 64-bit. Both are
     // computed in 64 bits so no amount wraps.
@@ -119,7 +123,7 @@ void NetfileWriter::constant(int code, int number) {
 }
 
 void NetfileWriter::count(int code, double v) {
-    if (!(std::fabs(v) > 0.009))
+    if (!isFiledAmount(v))
         return;
     std::int64_t written = saturatedInt64(v > 0.0 ? v + kCentNudge : v - kCentNudge);
     NetfileLineStru record;

@@ -30,19 +30,29 @@ QString describe(const QJsonValue& value) {
 
 }  // namespace
 
-double readAmount(const QJsonValue& value, const QString& path) {
+namespace {
+
+double readFiniteNumber(const QJsonValue& value, const QString& path, const char* expected) {
     if (!value.isDouble())
-        wrongType(value, path, "a number");
-    double amount = value.toDouble();
-    if (!std::isfinite(amount))
+        wrongType(value, path, expected);
+    double number = value.toDouble();
+    if (!std::isfinite(number))
         throw InputError(path, "not a finite number");
+    return number;
+}
+
+}  // namespace
+
+double readAmount(const QJsonValue& value, const QString& path) {
+    double amount = readFiniteNumber(value, path, "a number");
+    if (std::fabs(amount) > kLargestAmount)
+        throw InputError(path, QString("%1 is beyond what a return can hold (at most 10^12 in magnitude)")
+                                   .arg(describe(value)));
     return amount;
 }
 
 int readWholeNumber(const QJsonValue& value, const QString& path) {
-    if (!value.isDouble())
-        wrongType(value, path, "a whole number");
-    double number = readAmount(value, path);
+    double number = readFiniteNumber(value, path, "a whole number");
     if (number != std::trunc(number))
         wrongType(value, path, "a whole number");
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())

@@ -14,7 +14,10 @@
 
 namespace host {
 
-// A finite number.
+// The largest magnitude of an amount a return can hold: ten to the twelfth dollars.
+constexpr double kLargestAmount = 1e12;
+
+// A finite number of magnitude at most kLargestAmount.
 double readAmount(const QJsonValue& value, const QString& path);
 // A whole number that fits an int.
 int readWholeNumber(const QJsonValue& value, const QString& path);

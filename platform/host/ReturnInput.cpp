@@ -133,6 +133,27 @@ QJsonObject readOntarioShape(const QJsonValue& value, const QString& path) {
     return object;
 }
 
+// A part-year return's day counts: the days of the year are 1 to 366, and each proration
+// count is 0 to the days of the year. Outside these a proration divides by nothing or
+// gives a negative personal amount.
+void checkDayCounts(const TaxData_T1New& federal, const QString& path) {
+    const double daysInYear = federal.m_dDaysInYear;
+    if (!(daysInYear >= 1.0 && daysInYear <= 366.0))
+        throw InputError(childPath(path, "m_dDaysInYear"),
+                         QString("%1 days in the year is outside 1 to 366").arg(daysInYear));
+    const struct {
+        const char* name;
+        double days;
+    } counts[] = {{"m_dProrateDaysBasic", federal.m_dProrateDaysBasic},
+                  {"m_dProrateDaysResult", federal.m_dProrateDaysResult},
+                  {"m_dProrateDaysParam", federal.m_dProrateDaysParam}};
+    for (const auto& count : counts)
+        if (!(count.days >= 0.0 && count.days <= daysInYear))
+            throw InputError(childPath(path, count.name), QString("%1 days is outside 0 to the %2 days of the year")
+                                                              .arg(count.days)
+                                                              .arg(daysInYear));
+}
+
 }  // namespace
 
 ReturnInput readReturn(const QJsonObject& object, const QString& path) {
@@ -161,6 +182,7 @@ ReturnInput readReturn(const QJsonObject& object, const QString& path) {
         else
             throw InputError(at, "unknown key");
     }
+    checkDayCounts(*input.federal, childPath(path, "federal"));
     return input;
 }
 

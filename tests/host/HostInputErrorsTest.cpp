@@ -73,6 +73,23 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
          "federalForms.T2209_2036[1].m_dNetIncome", "not a finite number"},
         {R"({"federal": {"m_nAge": 3000000000}})", "federal.m_nAge", "out of range"},
         {R"({"ontario": {"ON428-A": {"fld_beInPrison": -1e10}}})", "ontario.ON428-A.fld_beInPrison", "out of range"},
+        // Amounts beyond what a return can hold, wherever an amount is read.
+        {R"({"federal": {"m_dLine21400": -1e308}})", "federal.m_dLine21400", "beyond what a return can hold"},
+        {R"({"federal": {"m_dLine26000": 1000000000000.01}})", "federal.m_dLine26000", "beyond what a return"},
+        {R"({"dependants": [{"netIncome": 2e12}]})", "dependants[0].netIncome", "beyond what a return"},
+        {R"({"federalForms": {"Sch9": {"m_dLine34000": 1e15}}})", "federalForms.Sch9.m_dLine34000", "beyond"},
+        {R"({"ontario": {"ON428": {"fld_6098": -1e13}}})", "ontario.ON428.fld_6098", "beyond what a return"},
+        // Day counts no return can have: the days of the year are 1 to 366, each proration
+        // count 0 to the days of the year.
+        {R"({"federal": {"m_dDaysInYear": 0}})", "federal.m_dDaysInYear", "0 days in the year is outside 1 to 366"},
+        {R"({"federal": {"m_dDaysInYear": -365}})", "federal.m_dDaysInYear", "outside 1 to 366"},
+        {R"({"federal": {"m_dDaysInYear": 367}})", "federal.m_dDaysInYear", "outside 1 to 366"},
+        {R"({"federal": {"m_dProrateDaysBasic": -365}})", "federal.m_dProrateDaysBasic",
+         "-365 days is outside 0 to the 365 days of the year"},
+        {R"({"federal": {"m_dDaysInYear": 365, "m_dProrateDaysResult": 366}})", "federal.m_dProrateDaysResult",
+         "outside 0 to the 365 days"},
+        {R"({"spouse": {"federal": {"m_dDaysInYear": 366, "m_dProrateDaysParam": 366.5}}})",
+         "spouse.federal.m_dProrateDaysParam", "outside 0 to the 366 days"},
         {R"({"yearEndProvince": 15})", "yearEndProvince", "not one of 0 to 14"},
         {R"({"mainTaxProvince": -1})", "mainTaxProvince", "not one of 0 to 14"},
         // Not a return at all.
@@ -99,6 +116,21 @@ TEST(HostInputErrors, EveryKindOfValueIsAcceptedInItsOwnForm) {
                     "ON(S12)": {"fld_date_1": "2021-05-01"}, "ON-BEN": {"fld_6110": 12000.25}},
         "spouse": {"federal": {"m_nAge": 66}}})json");
     EXPECT_EQ(rejected.message, QString());
+}
+
+// The limits themselves are values a return can have.
+TEST(HostInputErrors, TheLimitsOfAmountsAndDayCountsAreAccepted) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    const char* const accepted[] = {
+        R"({"federal": {"m_dLine26000": 1e12, "m_dLine21400": -1e12}})",
+        R"({"federal": {"m_dDaysInYear": 366, "m_dProrateDaysBasic": 366, "m_dProrateDaysResult": 0}})",
+        R"({"federal": {"m_dDaysInYear": 1, "m_dProrateDaysBasic": 1, "m_dProrateDaysResult": 1,
+                        "m_dProrateDaysParam": 0}})",
+    };
+    for (const char* json : accepted) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(rejectionOf(json).message, QString());
+    }
 }
 
 // What the program itself does with a bad file: one line on the standard error, nothing

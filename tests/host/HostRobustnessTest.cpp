@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
 #include <random>
 
 using namespace hosttest;
@@ -46,9 +47,17 @@ public:
     }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     double amount() { return chance(0.7) ? pick(kAmounts) : std::round(between(0, 25000000)) / 100.0; }
+    // A day count for a member of that name, or none for any other member.
+    std::optional<double> dayCount(const QString& name) {
+        if (name == "m_dDaysInYear")
+            return chance(0.5) ? 365.0 : 366.0;
+        if (name.startsWith("m_dProrateDays"))
+            return double(between(0, 365));
+        return std::nullopt;
+    }
 
-    // A record's members, each set with a chance; day counts stay in 1 to 366, as a
-    // return's day counts always are.
+    // A record's members, each set with a chance; the days of the year stay 365 or 366 and
+    // each proration count 0 to 365, as a return's day counts always are.
     QJsonObject record(CSettableRecord& kinds, double p) {
         struct Filler : RecordVisitor {
             Generator& g;
@@ -56,8 +65,10 @@ public:
             QJsonObject out;
             Filler(Generator& generator, double probability) : g(generator), p(probability) {}
             void amount(const char* name, double&) override {
-                if (g.chance(p))
-                    out.insert(name, QString(name).contains("Days") ? double(g.between(1, 366)) : g.amount());
+                if (g.chance(p)) {
+                    std::optional<double> days = g.dayCount(name);
+                    out.insert(name, days ? *days : g.amount());
+                }
             }
             void integer(const char* name, int&) override {
                 if (g.chance(p))
