@@ -6,7 +6,6 @@
 #include <corvale/FederalReturn.h>
 
 #include <QFile>
-#include <QJsonArray>
 
 namespace host {
 
@@ -33,7 +32,7 @@ ReturnInput& ReturnInput::operator=(ReturnInput&&) noexcept = default;
 
 namespace {
 
-ENUMTYPE_PROVINCE readProvince(const QJsonValue& value, const QString& path) {
+ENUMTYPE_PROVINCE readProvince(const Json& value, const QString& path) {
     int code = readWholeNumber(value, path);
     if (code < PROV_NONE || code >= PROV_COUNT)
         throw InputError(path, QString("province code %1 is not one of 0 to %2").arg(code).arg(PROV_COUNT - 1));
@@ -41,12 +40,12 @@ ENUMTYPE_PROVINCE readProvince(const QJsonValue& value, const QString& path) {
 }
 
 // A dependant: name, birth date, whether they qualify, whether they are impaired, net income.
-DependantRecord readDependant(const QJsonValue& value, const QString& path) {
-    QJsonObject object = readObject(value, path);
+DependantRecord readDependant(const Json& value, const QString& path) {
+    const Json& object = readObject(value, path);
     DependantRecord record;
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        QString key = it.key();
-        QString at = childPath(path, key);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        QString at = childPath(path, keyText(key));
         if (key == "name")
             record.name = readText(it.value(), at);
         else if (key == "birthDate")
@@ -63,38 +62,37 @@ DependantRecord readDependant(const QJsonValue& value, const QString& path) {
     return record;
 }
 
-void readDependants(DependantInfoStruct& dependants, const QJsonValue& value, const QString& path) {
-    if (!value.isArray())
+void readDependants(DependantInfoStruct& dependants, const Json& value, const QString& path) {
+    if (!value.is_array())
         throw InputError(path, "expected a list of dependants");
-    QJsonArray list = value.toArray();
-    for (int i = 0; i < list.size(); ++i)
-        dependants.records.push_back(readDependant(list.at(i), indexPath(path, i)));
+    dependants.records.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i)
+        dependants.records.push_back(readDependant(value[i], indexPath(path, static_cast<int>(i))));
 }
 
 template <typename Form>
-void readForm(std::unique_ptr<Form>& slot, const QJsonValue& value, const QString& path) {
+void readForm(std::unique_ptr<Form>& slot, const Json& value, const QString& path) {
     auto form = std::make_unique<Form>();
     readRecord(*form, value, path);
     slot = std::move(form);
 }
 
-void readForeignTaxCredits(FederalForms& forms, const QJsonValue& value, const QString& path) {
-    if (!value.isArray())
+void readForeignTaxCredits(FederalForms& forms, const Json& value, const QString& path) {
+    if (!value.is_array())
         throw InputError(path, "expected a list of foreign tax credit forms");
-    QJsonArray list = value.toArray();
-    for (int i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < value.size(); ++i) {
         std::unique_ptr<TaxData_T2209_2036> form;
-        readForm(form, list.at(i), indexPath(path, i));
+        readForm(form, value[i], indexPath(path, static_cast<int>(i)));
         forms.foreignTaxCreditList.push_back(form.get());
         forms.foreignTaxCredits.push_back(std::move(form));
     }
 }
 
-void readFederalForms(FederalForms& forms, const QJsonValue& value, const QString& path) {
-    QJsonObject object = readObject(value, path);
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        QString key = it.key();
-        QString at = childPath(path, key);
+void readFederalForms(FederalForms& forms, const Json& value, const QString& path) {
+    const Json& object = readObject(value, path);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        QString at = childPath(path, keyText(key));
         if (key == "Sch5")
             readForm(forms.sch5, it.value(), at);
         else if (key == "Sch2")
@@ -121,11 +119,11 @@ void readFederalForms(FederalForms& forms, const QJsonValue& value, const QStrin
 
 // Only the shape is checked here: form keys and objects of values. Field names and kinds
 // are checked against each form's field list when the forms exist.
-QJsonObject readOntarioShape(const QJsonValue& value, const QString& path) {
-    QJsonObject object = readObject(value, path);
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        QString at = childPath(path, it.key());
-        if (!ontarioFormByKey(it.key()))
+Json readOntarioShape(const Json& value, const QString& path) {
+    const Json& object = readObject(value, path);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        QString at = childPath(path, keyText(it.key()));
+        if (!ontarioFormByKey(keyText(it.key())))
             throw InputError(at, "unknown Ontario form (known: ON428, ON428-A, ON(S2), ON(S11), T1219-ON, "
                                  "ON479, ON479-A, ON(S12), T1221, ON-BEN)");
         readObject(it.value(), at);
@@ -156,13 +154,13 @@ void checkDayCounts(const TaxData_T1New& federal, const QString& path) {
 
 }  // namespace
 
-ReturnInput readReturn(const QJsonObject& object, const QString& path) {
+ReturnInput readReturn(const Json& object, const QString& path) {
     ReturnInput input;
     input.path = path;
     input.federal = std::make_unique<TaxData_T1New>();
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        QString key = it.key();
-        QString at = childPath(path, key);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        QString at = childPath(path, keyText(key));
         if (key == "description")
             readText(it.value(), at);
         else if (key == "yearEndProvince")

@@ -7,7 +7,11 @@
 #include <host/ReturnInput.h>
 #include <host/Road.h>
 
+#include <corvale/TaxData_T1New.h>
+
 #include <QFile>
+
+#include <limits>
 
 using namespace hosttest;
 
@@ -95,6 +99,37 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         // Not a return at all.
         {R"([1, 2])", "", "a return is a JSON object"},
         {R"({"federal": {"m_nAge": 40,}})", "federal", "not valid JSON"},
+        // Strict JSON: a key once per object, the escapes and number forms of the grammar,
+        // no raw control character in a string, text in UTF-8, nothing after the value.
+        {R"({"federal": {"m_nAge": "x", "m_nAge": 70}})", "federal.m_nAge", "duplicate key"},
+        {R"({"federal": {}, "federal": {"m_nAge": 70}})", "federal", "duplicate key"},
+        {R"({"dependants": [{}, {"name": "A", "name": "A"}]})", "dependants[1].name", "duplicate key"},
+        {R"({"federal": {"m_firstName": "\q"}})", "federal.m_firstName", "forbidden character after backslash"},
+        {"{\"federal\": {\"m_firstName\": \"a\tb\"}}", "federal.m_firstName", "control character U+0009"},
+        {"{\"federal\": {\"m_firstName\": \"\xff\"}}", "federal.m_firstName", "not valid JSON"},
+        {R"({"federal": {"m_firstName": "\ud800"}})", "federal.m_firstName", "surrogate"},
+        {R"({"federal": {"m_dLine26000": .5}})", "federal.m_dLine26000", "not valid JSON"},
+        {R"({"federal": {"m_dLine26000": 5.}})", "federal.m_dLine26000", "expected digit after '.'"},
+        {R"({"federal": {"m_dLine26000": 05}})", "federal", "not valid JSON"},
+        {R"({"federal": {"m_dLine26000": +5}})", "federal.m_dLine26000", "not valid JSON"},
+        {R"({"federal": {'m_nAge': 5}})", "federal", "not valid JSON"},
+        {R"({} {})", "", "expected end of input"},
+        {"", "", "unexpected end of input"},
+        {" \n", "", "(line 2, column 1)"},
+        // Every syntax error tells its line and column, counted in characters.
+        {"{\n  \"federal\": {\n    \"m_nAge\": 4x\n  }\n}", "federal", "(line 3, column 16)"},
+        {"{\"ontario\": {\"ON428\": {\"fld_6098\": 1e999}}}", "ontario.ON428.fld_6098",
+         "not a finite number (line 1, column 36)"},
+        {"{\n\"federal\": {\"m_firstName\": \"Zo\xc3\xab\", \"m_lastName\": tru}}", "federal.m_lastName",
+         "(line 2, column 52)"},
+        // Dates exactly as yyyy-MM-dd, of a day of the calendar.
+        {R"({"dependants": [{"birthDate": "+202-01-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "2015-1-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": " 2015-01-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "2015-01-01T00:00"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "2021-02-29"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "2015-00-10"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "0000-01-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.json);
@@ -102,6 +137,24 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         EXPECT_EQ(rejected.keyPath, QString::fromUtf8(c.keyPath));
         EXPECT_TRUE(rejected.message.contains(QString::fromUtf8(c.problem))) << rejected.message.toStdString();
     }
+}
+
+// Objects and lists nest 64 levels at most (a return needs five): deeper is refused at the
+// list that goes past the limit, before anything is built of it.
+TEST(HostInputErrors, NestingDeeperThanSixtyFourLevelsIsRefused) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    auto nested = [](int lists) {
+        return "{\"description\": " + QByteArray(lists, '[') + QByteArray(lists, ']') + "}";
+    };
+    QString deepest = "description";
+    for (int i = 0; i < 63; ++i)
+        deepest += "[0]";
+    Rejected tooDeep = rejectionOf(nested(64));
+    EXPECT_EQ(tooDeep.keyPath, deepest);
+    EXPECT_TRUE(tooDeep.message.endsWith("nested deeper than 64 levels")) << tooDeep.message.toStdString();
+    Rejected deepEnough = rejectionOf(nested(63));
+    EXPECT_TRUE(deepEnough.message.contains("description: expected a text, got a list"))
+        << deepEnough.message.toStdString();
 }
 
 TEST(HostInputErrors, EveryKindOfValueIsAcceptedInItsOwnForm) {
@@ -116,6 +169,20 @@ TEST(HostInputErrors, EveryKindOfValueIsAcceptedInItsOwnForm) {
                     "ON(S12)": {"fld_date_1": "2021-05-01"}, "ON-BEN": {"fld_6110": 12000.25}},
         "spouse": {"federal": {"m_nAge": 66}}})json");
     EXPECT_EQ(rejected.message, QString());
+}
+
+// What strict JSON allows is read as it stands: a number too small for a double is the
+// nearest double (0, or the smallest one), escapes are decoded, and a string may hold any
+// character escaped, NUL included.
+TEST(HostInputErrors, StrictJsonIsReadAsItStands) {
+    host::ReturnInput input = host::readReturnText(
+        R"({"federal": {"m_dLine26000": 1e-400, "m_dLine23600": -4.9e-324, "m_dLine10100": 12E+3,
+                        "m_firstName": "Zo\u00eb \"Z\" \ud83d\ude00", "m_lastName": "a\u0000b\/"}})");
+    EXPECT_EQ(input.federal->m_dLine26000, 0.0);
+    EXPECT_EQ(input.federal->m_dLine23600, -std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(input.federal->m_dLine10100, 12000.0);
+    EXPECT_EQ(QString(input.federal->m_firstName), QString::fromUtf8("Zoë \"Z\" \xF0\x9F\x98\x80"));
+    EXPECT_EQ(QString(input.federal->m_lastName), QString::fromUtf8("a\0b/", 4));
 }
 
 // The limits themselves are values a return can have.

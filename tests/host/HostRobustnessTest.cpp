@@ -168,6 +168,11 @@ private:
     std::mt19937 m_random;
 };
 
+// A value built with Qt's JSON classes, as the host's strict reader gives it.
+host::Json strictValue(const QJsonValue& value) {
+    return host::parseDocument(QJsonDocument(QJsonObject{{"v", value}}).toJson())["v"];
+}
+
 // The full road for a return file's text, as JSON text, with the return lines checked.
 QByteArray computeReturn(const QByteArray& json) {
     host::ReturnInput input = host::readReturnText(json);
@@ -298,7 +303,7 @@ private:
     };
 
     void fillFederal(TaxData_T1New& r) {
-        host::readRecord(r, g.record(r, 0.5), "federal");
+        host::readRecord(r, strictValue(g.record(r, 0.5)), "federal");
         r.SetDepInfo(&dependants);
     }
 
@@ -313,7 +318,7 @@ private:
     void randomiseSomeFields(CTaxData_Form& form) {
         for (CField* field : form.m_fieldList)
             if (g.chance(0.2))
-                host::setFieldFromJson(*field, g.fieldValue(*field), field->m_name);
+                host::setFieldFromJson(*field, strictValue(g.fieldValue(*field)), field->m_name);
     }
 
     void createForm() {
