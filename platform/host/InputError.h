@@ -1,6 +1,9 @@
 #pragma once
 // The one error a bad return file gets: what is wrong and the key path where
-// (for example "federalForms.T2209_2036[1].m_dForeignIncome").
+// (for example "federalForms.T2209_2036[1].m_dForeignIncome"), always one line: control
+// characters are escaped and long keys, values and messages cut (ShownText.h).
+#include "ShownText.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -9,7 +12,8 @@ namespace host {
 class InputError : public std::runtime_error {
 public:
     InputError(const QString& keyPath, const QString& problem)
-        : std::runtime_error((keyPath.isEmpty() ? problem : keyPath + ": " + problem).toStdString()),
+        : std::runtime_error(
+              shownText(keyPath.isEmpty() ? problem : keyPath + ": " + problem, kShownMessageLength).toStdString()),
           m_keyPath(keyPath) {}
 
     const QString& keyPath() const { return m_keyPath; }
@@ -18,9 +22,10 @@ private:
     QString m_keyPath;
 };
 
-// "parent.key", or "key" at the top level.
+// "parent.key", or "key" at the top level; the key as shown in a message.
 inline QString childPath(const QString& parent, const QString& key) {
-    return parent.isEmpty() ? key : parent + "." + key;
+    const QString shown = shownText(key, kShownKeyLength);
+    return parent.isEmpty() ? shown : parent + "." + shown;
 }
 
 // "parent[index]".

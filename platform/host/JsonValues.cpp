@@ -14,7 +14,9 @@ QString describe(const Json& value) {
     case Json::value_t::number_float:
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned: return QString::number(value.get<double>(), 'g', 17);
-    case Json::value_t::string: return "the text \"" + QString::fromStdString(value.get_ref<const std::string&>()) + "\"";
+    case Json::value_t::string:
+        return "the text \"" + shownText(QString::fromStdString(value.get_ref<const std::string&>()), kShownValueLength) +
+               "\"";
     case Json::value_t::array: return "a list";
     case Json::value_t::object: return "an object";
     default: break;

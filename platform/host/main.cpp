@@ -9,6 +9,7 @@
 #include "Report.h"
 #include "ReturnInput.h"
 #include "Road.h"
+#include "ShownText.h"
 
 #include <QJsonDocument>
 #include <QStringList>
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
     try {
         factory = host::loadTaxManagerFactory(host::modulePath(options.module));
     } catch (const host::ModuleError& error) {
-        std::fprintf(stderr, "ontario-host: %s\n", error.what());
+        std::fprintf(stderr, "ontario-host: %s\n",
+                     host::shownText(QString::fromLocal8Bit(error.what()), host::kShownMessageLength).toUtf8().constData());
         return kExitNoModule;
     }
     try {
@@ -90,7 +92,8 @@ int main(int argc, char** argv) {
         else
             print(host::textReport(household));
     } catch (const host::InputError& error) {
-        std::fprintf(stderr, "ontario-host: %s: %s\n", options.file.toLocal8Bit().constData(), error.what());
+        std::fprintf(stderr, "ontario-host: %s: %s\n", host::shownFileName(options.file.toLocal8Bit()).toUtf8().constData(),
+                     error.what());
         return kExitBadReturn;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "ModuleSupport.h"
 
 #include <host/InputError.h>
+#include <host/ShownText.h>
 #include <host/ReturnInput.h>
 #include <host/Road.h>
 
@@ -200,6 +201,36 @@ TEST(HostInputErrors, TheLimitsOfAmountsAndDayCountsAreAccepted) {
     }
 }
 
+// Whatever a key or a value holds, the error is one line: control characters (newlines,
+// terminal escapes, C1 controls) are shown escaped, and a long key, value or path is cut.
+TEST(HostInputErrors, AnErrorIsOneLineWhateverTheKeysAndValuesHold) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    const QByteArray longText(1000 * 1000, 'x');
+    struct Case {
+        QByteArray json;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {R"({"federal": {"a\nb": 1}})", "federal.a\\nb: unknown key"},
+        {R"({"federal": {"\u001b[31mred": 1}})", "federal.\\u001B[31mred: unknown key"},
+        {R"({"federal": {"m_nAge": "4\r\n2\u009b"}})", "got the text \"4\\r\\n2\\u009B\""},
+        {R"({"federal": {"m_nAge": "\u2028"}})", "\"\\u2028\""},
+        {"{\"federal\": {\"m_nAge\": 42,\n \"m_nBirthYear: 1950}}", "federal: not valid JSON"},
+        {"{\"federal\": {\"m_nAge\": \"" + longText + "\"}}", "got the text \"xxxxxxxxxx"},
+        {"{\"federal\": {\"" + longText + "\": 1}}", "(1000000 characters): unknown key"},
+        {"{\"federal\": {\"m_nAge\": \"" + longText + "\\q\"}}", "forbidden character after backslash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.left(80).toStdString());
+        QString message = rejectionOf(c.json).message;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.shows))) << message.toStdString();
+        EXPECT_LE(message.size(), host::kShownMessageLength + 30) << message.toStdString();
+        for (QChar ch : message)
+            EXPECT_FALSE(ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F))
+                << message.toStdString();
+    }
+}
+
 // What the program itself does with a bad file: one line on the standard error, nothing
 // on the standard output, a non-zero exit.
 TEST(HostInputErrors, TheProgramPrintsOneErrorLineAndExitsNonZero) {
@@ -210,6 +241,11 @@ TEST(HostInputErrors, TheProgramPrintsOneErrorLineAndExitsNonZero) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"federal": {"m_dLine26000": 50000}, "ontario": {"ON-BEN": {"fld_6110": NaN}}})");
     file.close();
+    QString strange = dir.filePath("bad\nname\x1b[2J.json");
+    QFile strangeFile(strange);
+    ASSERT_TRUE(strangeFile.open(QIODevice::WriteOnly));
+    strangeFile.write("{\"federal\": {\"m_nAge\": 42,\n \"m_nBirthYear\n: 1950}}");
+    strangeFile.close();
 
     struct Case {
         QStringList arguments;
@@ -222,6 +258,7 @@ TEST(HostInputErrors, TheProgramPrintsOneErrorLineAndExitsNonZero) {
         {{"netfile", bad}, 1, "ontario.ON-BEN.fld_6110"},
         {{"calc", dir.filePath("missing.json")}, 1, "missing.json: cannot read the file"},
         {{"calc", dir.path()}, 1, "cannot read the file"},
+        {{"calc", strange}, 1, "bad\\nname\\u001B[2J.json: federal: not valid JSON"},
         {{"netfile", "--spouse", examplePath("single-filer.json")}, 1, "spouse: the return has no spouse return"},
         {{"calc", "--module", dir.filePath("libnothing.so"), bad}, 3, "cannot load the Ontario module"},
         {{"calc"}, 2, "usage:"},
