@@ -7,6 +7,13 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace host {
 
 FederalForms::FederalForms() = default;
@@ -186,11 +193,56 @@ ReturnInput readReturn(const Json& object, const QString& path) {
 
 ReturnInput readReturnText(const QByteArray& text) { return readReturn(parseDocument(text)); }
 
-ReturnInput readReturnFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw InputError(QString(), QString("cannot read the file: %1").arg(file.errorString()));
-    return readReturnText(file.readAll());
+namespace {
+
+// Reads a whole file by its name as bytes, refusing one larger than kLargestReturnFile: a
+// regular file by its size before anything is read, anything else (a device, a pipe) once
+// it has given one byte more.
+InputError unreadable() {
+    return InputError(QString(), QString("cannot read the file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
+
+InputError tooLarge() { return InputError(QString(), "the file is larger than 64 MB, more than any return"); }
+
+QByteArray readFileText(const QByteArray& fileName) {
+    const int fd = ::open(fileName.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw unreadable();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw unreadable();
+    if (S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        throw unreadable();
+    }
+    if (S_ISREG(status.st_mode) && status.st_size > kLargestReturnFile)
+        throw tooLarge();
+
+    QByteArray text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw unreadable();
+        if (n == 0)
+            return text;
+        if (text.size() + n > kLargestReturnFile)
+            throw tooLarge();
+        text.append(buffer, static_cast<int>(n));
+    }
+}
+
+}  // namespace
+
+ReturnInput readReturnFile(const QByteArray& fileName) { return readReturnText(readFileText(fileName)); }
+
+ReturnInput readReturnFile(const QString& fileName) { return readReturnFile(QFile::encodeName(fileName)); }
 
 }  // namespace host

@@ -63,7 +63,13 @@ struct ReturnInput {
 
 // Reads a return from an object of a return file; throws InputError naming the key path.
 ReturnInput readReturn(const Json& object, const QString& path = QString());
-// Reads a return file; throws InputError (a missing or unreadable file names the file).
+// A return file is at most 64 MB: a larger one is refused before it is read.
+constexpr long long kLargestReturnFile = 64LL * 1024 * 1024;
+
+// Reads a return file named by its bytes, opened as given whatever the locale; throws
+// InputError (a missing, unreadable or too large file).
+ReturnInput readReturnFile(const QByteArray& fileName);
+// The same for a name as text, in the locale's encoding of file names.
 ReturnInput readReturnFile(const QString& fileName);
 // The same from a file's text.
 ReturnInput readReturnText(const QByteArray& text);

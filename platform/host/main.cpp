@@ -34,6 +34,7 @@ const char kUsage[] =
 struct Options {
     QString command;
     QString file;
+    QByteArray fileBytes;  // FILE byte for byte, opened as given whatever the locale
     QString module;
     bool json = false;
     bool spouse = false;
@@ -55,8 +56,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.module = QString::fromLocal8Bit(argv[++i]);
         else if (arg.startsWith("--") || !options.file.isEmpty())
             return false;
-        else
+        else {
             options.file = arg;
+            options.fileBytes = argv[i];
+        }
     }
     return !options.file.isEmpty();
 }
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
         return kExitNoModule;
     }
     try {
-        host::ReturnInput input = host::readReturnFile(options.file);
+        host::ReturnInput input = host::readReturnFile(options.fileBytes);
         if (options.spouse && !input.spouse)
             throw host::InputError("spouse", "the return has no spouse return");
         host::Household household(factory, input);
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
         else
             print(host::textReport(household));
     } catch (const host::InputError& error) {
-        std::fprintf(stderr, "ontario-host: %s: %s\n", host::shownFileName(options.file.toLocal8Bit()).toUtf8().constData(),
+        std::fprintf(stderr, "ontario-host: %s: %s\n", host::shownFileName(options.fileBytes).toUtf8().constData(),
                      error.what());
         return kExitBadReturn;
     }

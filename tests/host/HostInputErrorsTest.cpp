@@ -14,6 +14,9 @@
 
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace hosttest;
 
 namespace {
@@ -229,6 +232,64 @@ TEST(HostInputErrors, AnErrorIsOneLineWhateverTheKeysAndValuesHold) {
             EXPECT_FALSE(ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F))
                 << message.toStdString();
     }
+}
+
+// A return file larger than 64 MB is refused before it is read, whatever kind of file it
+// is (a device such as /dev/zero would never end); a file of exactly 64 MB is read.
+TEST(HostInputErrors, AReturnFileLargerThan64MBIsRefusedBeforeItIsRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto sparseFile = [&](const char* name, off_t size) {
+        QByteArray path = QFile::encodeName(dir.filePath(name));
+        int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+        return path;
+    };
+    struct Case {
+        QByteArray fileName;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {sparseFile("big.json", host::kLargestReturnFile + 1), "the file is larger than 64 MB"},
+        {"/dev/zero", "the file is larger than 64 MB"},
+        {sparseFile("limit.json", host::kLargestReturnFile), "not valid JSON"},  // read, then parsed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        try {
+            host::readReturnFile(c.fileName);
+            ADD_FAILURE() << "accepted";
+        } catch (const host::InputError& error) {
+            EXPECT_TRUE(QString(error.what()).contains(c.problem)) << error.what();
+        }
+    }
+}
+
+// A file name is opened byte for byte: bytes that are not valid in the locale's encoding
+// reach the file as given, and an error shows them escaped.
+TEST(HostInputErrors, AFileNameIsOpenedByItsBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile example(examplePath("single-filer.json"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray text = example.readAll();
+    const QByteArray name = QFile::encodeName(dir.path()) + "/r\xff\xfe.json";
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, text.constData(), static_cast<size_t>(text.size())), text.size());
+    ::close(fd);
+
+    EXPECT_NO_THROW(host::readReturnFile(name));
+    // The program, given the name by a shell that writes those bytes.
+    const QString command = "exec \"$0\" calc \"$1/r$(printf '\\377\\376')%1.json\"";
+    HostRun found = runHostThroughShell(command.arg(""), dir.path());
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_TRUE(found.out.startsWith("Ontario return 2021: filer")) << found.out.left(200).toStdString();
+    HostRun missing = runHostThroughShell(command.arg("-missing"), dir.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("/r\\xFF\\xFE-missing.json: cannot read the file")) << missing.err.toStdString();
 }
 
 // What the program itself does with a bad file: one line on the standard error, nothing
