@@ -14,13 +14,29 @@ public:
     InputError(const QString& keyPath, const QString& problem)
         : std::runtime_error(
               shownText(keyPath.isEmpty() ? problem : keyPath + ": " + problem, kShownMessageLength).toStdString()),
-          m_keyPath(keyPath) {}
+          m_keyPath(keyPath), m_problem(problem) {}
 
     const QString& keyPath() const { return m_keyPath; }
+    const QString& problem() const { return m_problem; }
 
 private:
     QString m_keyPath;
+    QString m_problem;
 };
+
+// Runs a read whose errors name no key path yet and gives an error the path only when one
+// is thrown: for the values of a long list, whose paths would cost more to build than the
+// values to read.
+template <typename Read, typename Path>
+void withKeyPath(Read&& read, Path&& path) {
+    try {
+        read();
+    } catch (const InputError& error) {
+        if (!error.keyPath().isEmpty())
+            throw;
+        throw InputError(path(), error.problem());
+    }
+}
 
 // "parent.key", or "key" at the top level; the key as shown in a message.
 inline QString childPath(const QString& parent, const QString& key) {

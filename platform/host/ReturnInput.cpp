@@ -46,35 +46,38 @@ ENUMTYPE_PROVINCE readProvince(const Json& value, const QString& path) {
     return code;
 }
 
-// A dependant: name, birth date, whether they qualify, whether they are impaired, net income.
-DependantRecord readDependant(const Json& value, const QString& path) {
-    const Json& object = readObject(value, path);
-    DependantRecord record;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string& key = it.key();
-        QString at = childPath(path, keyText(key));
-        if (key == "name")
-            record.name = readText(it.value(), at);
-        else if (key == "birthDate")
-            record.birthDate = readDate(it.value(), at);
-        else if (key == "qualifying")
-            record.qualifying = readBox(it.value(), at);
-        else if (key == "impaired")
-            record.impaired = readBox(it.value(), at);
-        else if (key == "netIncome")
-            record.netIncome = readAmount(it.value(), at);
-        else
-            throw InputError(at, "unknown key");
-    }
-    return record;
+// One value of a dependant: name, birth date, whether they qualify, whether they are
+// impaired, net income. Read without a key path, which readDependants gives an error.
+void readDependantValue(DependantRecord& record, const std::string& key, const Json& value) {
+    const QString noPath;
+    if (key == "name")
+        record.name = readText(value, noPath);
+    else if (key == "birthDate")
+        record.birthDate = readDate(value, noPath);
+    else if (key == "qualifying")
+        record.qualifying = readBox(value, noPath);
+    else if (key == "impaired")
+        record.impaired = readBox(value, noPath);
+    else if (key == "netIncome")
+        record.netIncome = readAmount(value, noPath);
+    else
+        throw InputError(noPath, "unknown key");
 }
 
 void readDependants(DependantInfoStruct& dependants, const Json& value, const QString& path) {
     if (!value.is_array())
         throw InputError(path, "expected a list of dependants");
     dependants.records.reserve(value.size());
-    for (size_t i = 0; i < value.size(); ++i)
-        dependants.records.push_back(readDependant(value[i], indexPath(path, static_cast<int>(i))));
+    for (size_t i = 0; i < value.size(); ++i) {
+        const Json& object = value[i];
+        auto objectPath = [&] { return indexPath(path, static_cast<int>(i)); };
+        withKeyPath([&] { readObject(object, QString()); }, objectPath);
+        DependantRecord record;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            withKeyPath([&] { readDependantValue(record, it.key(), it.value()); },
+                        [&] { return childPath(objectPath(), keyText(it.key())); });
+        dependants.records.push_back(std::move(record));
+    }
 }
 
 template <typename Form>
