@@ -3,9 +3,11 @@
 //   ontario-host calc [--json] [--module PATH] FILE
 //   ontario-host netfile [--spouse] [--module PATH] FILE
 //
-// Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module.
+// Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module, 4 the
+// output could not be written.
 #include "InputError.h"
 #include "ModuleLoader.h"
+#include "Output.h"
 #include "Report.h"
 #include "ReturnInput.h"
 #include "Road.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int kExitBadReturn = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoModule = 3;
+constexpr int kExitNoOutput = 4;
 
 const char kUsage[] =
     "usage: ontario-host calc [--json] [--module PATH] FILE\n"
@@ -64,7 +67,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return !options.file.isEmpty();
 }
 
-void print(const QByteArray& text) { std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout); }
+void print(const QByteArray& text) { host::writeStandardOutput(text); }
 
 }  // namespace
 
@@ -98,6 +101,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ontario-host: %s: %s\n", host::shownFileName(options.fileBytes).toUtf8().constData(),
                      error.what());
         return kExitBadReturn;
+    } catch (const host::OutputError& error) {
+        std::fprintf(stderr, "ontario-host: %s\n", error.what());
+        return kExitNoOutput;
     }
     return 0;
 }

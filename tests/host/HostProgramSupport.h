@@ -17,8 +17,11 @@ struct HostRun {
 
 // Runs a program and collects what it printed; exit code -1 when it did not finish in a
 // minute, -2 when it crashed.
-inline HostRun runProgram(const QString& program, const QStringList& arguments) {
+// The standard output goes to outputFile when one is named.
+inline HostRun runProgram(const QString& program, const QStringList& arguments, const QString& outputFile = QString()) {
     QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(program, arguments);
     HostRun run;
     if (!process.waitForFinished(60000)) {
@@ -32,7 +35,9 @@ inline HostRun runProgram(const QString& program, const QStringList& arguments) 
     return run;
 }
 
-inline HostRun runHost(const QStringList& arguments) { return runProgram(QString::fromUtf8(ONTARIO_HOST_PATH), arguments); }
+inline HostRun runHost(const QStringList& arguments, const QString& outputFile = QString()) {
+    return runProgram(QString::fromUtf8(ONTARIO_HOST_PATH), arguments, outputFile);
+}
 
 // Runs the program through a shell command, which finds the program as $0 and the given
 // argument as $1: for arguments that are bytes rather than text.
