@@ -10,6 +10,8 @@ namespace host {
 // Keys and text values shown in an error: at most this many characters of each.
 constexpr int kShownKeyLength = 40;
 constexpr int kShownValueLength = 40;
+// A return line shown in a report when it cannot be read.
+constexpr int kShownLineLength = 120;
 // A whole error message: at most this many characters.
 constexpr int kShownMessageLength = 400;
 
