@@ -3,6 +3,7 @@
 #include "JsonValues.h"
 #include "OntarioForms.h"
 #include "ShownText.h"
+#include "SummaryEntries.h"
 
 #include <brennick/Global_Provs_Info.h>
 #include <corvale/FederalReturn.h>
@@ -94,12 +95,13 @@ constexpr KeyLine kKeyLines[] = {
 
 QString money(double value) { return QString::asprintf("%14.2f", value); }
 
-// The amount entries of a record that hold an amount, in the record's order.
+// The amount entries of the summary that hold an amount, in the record's order, each named
+// by what it holds.
 class FilledAmounts : public RecordVisitor {
 public:
     void amount(const char* name, double& value) override {
         if (value != 0.0)
-            lines << QString("  %1 %2").arg(QString(name).leftJustified(62, ' ')).arg(money(value));
+            lines << QString("  %1 %2").arg(summaryEntryLabel(name).leftJustified(62, ' ')).arg(money(value));
     }
     void integer(const char*, int&) override {}
     void flag(const char*, bool&) override {}

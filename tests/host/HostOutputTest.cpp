@@ -2,7 +2,16 @@
 // failure with one error, never a success.
 #include "HostProgramSupport.h"
 
+#include "ModuleSupport.h"
+
 #include <host/Report.h>
+#include <host/ReturnInput.h>
+#include <host/Road.h>
+#include <host/SummaryEntries.h>
+
+#include <corvale/HostRecords.h>
+
+#include <optional>
 
 using namespace hosttest;
 
@@ -87,6 +96,74 @@ TEST(HostOutput, EachWayAReturnLineCanBeBrokenIsFound) {
         EXPECT_FALSE(lines.front().problem.isEmpty());
     }
     EXPECT_TRUE(host::readReturnLines("ON479", returnLine(63270, " A&amp;B&lt;")).front().problem.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A return that fills most summary entries: an older filer with a spouse, every kind of
+// contribution, the disability, pension, medical, student loan and tuition amounts, a
+// dependant with an impairment, the co-operative education credit, a student residence.
+const char kFilledSummary[] = R"json({
+  "federal": {"m_nAge": 70, "m_bHasSpouse": true, "m_nSpouseAge": 68, "m_dLine23600": 30000, "m_dLine26000": 30000,
+              "m_dLine30800": 1000, "m_dLine31000": 500, "m_dLine31200": 400, "m_dLine31217": 100,
+              "m_dLine31400": 1500, "m_dLine31600": 8662, "m_bClaimDisabilityAmount": true, "m_dLine31900": 300,
+              "m_dLine33099": 3000, "m_dMedicalExpenses": 3000, "m_dLine13500": 5000,
+              "m_dSpouseLine23600": 5000, "m_dSpouseLine26000": 5000},
+  "dependants": [{"name": "A", "birthDate": "2010-01-01", "qualifying": true, "impaired": true}],
+  "federalForms": {"Sch2": {"m_dField355": 1000, "m_dField357": 8662}, "Sch11": {}},
+  "ontario": {"ON479": {"fld_6320": 3000, "fld_63260": 1, "fld_63265": 1, "fld_pol_contribution": 200},
+              "ON-BEN": {"fld_bStudent": true}, "ON(S11)": {"fld_1": 2000}}})json";
+
+// The summary entries that hold an amount, by member name.
+struct FilledEntries : RecordVisitor {
+    void amount(const char* name, double& value) override {
+        if (value != 0.0)
+            entries.emplace_back(name, value);
+    }
+    void integer(const char*, int&) override {}
+    void flag(const char*, bool&) override {}
+    std::vector<std::pair<QString, double>> entries;
+};
+
+// The amount of the field with that line code on any attached form, or none.
+std::optional<double> amountOfLine(host::Filer& filer, int code) {
+    for (const host::AttachedForm& attached : filer.forms())
+        for (CField* field : attached.form->m_fieldList)
+            if (field->m_nCode == code)
+                if (auto* amount = dynamic_cast<CFloatField*>(field))
+                    return amount->m_value;
+    return std::nullopt;
+}
+
+// Each summary entry that holds an amount is named by the line it holds, and holds that
+// line's amount (the student residence entry holds 25 for its box).
+TEST(HostOutput, EachSummaryEntryIsNamedByTheLineItHolds) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    host::ReturnInput input = host::readReturnText(kFilledSummary);
+    host::Household household(moduleFactory(), input);
+    household.calculate();
+    FilledEntries filled;
+    household.filer().summaryRecord->visitMembers(filled);
+    EXPECT_GE(filled.entries.size(), 25u);
+    for (const auto& [member, value] : filled.entries) {
+        const QString label = host::summaryEntryLabel(member);
+        SCOPED_TRACE((member + " " + label).toStdString());
+        EXPECT_NE(label, member);
+        bool isCode = false;
+        const int code = label.left(5).toInt(&isCode);
+        if (!isCode)
+            continue;
+        if (code == 61140) {
+            EXPECT_EQ(value, 25.0);
+            continue;
+        }
+        std::optional<double> line = amountOfLine(household.filer(), code);
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(value, *line);
+    }
+    EXPECT_TRUE(host::textReport(household).contains("  58040 Basic personal amount      "));
 }
 
 }  // namespace
