@@ -9,8 +9,6 @@ namespace ontario {
 
 namespace {
 
-// Cents from 21,000,000 dollars upward no longer fit the 32-bit value element.
-constexpr double kLargeCentsAmount = 21000000.0;
 // Nudge that makes an amount held just below a cent (0.29 as 0.28999...) count the cent.
 constexpr double kCentNudge = 0.000001;
 // Largest magnitude that converts to a 64-bit integer without overflow.
