@@ -4,10 +4,15 @@
 // applied for. Each appends its messages to the caller's list and changes no form.
 #include "engine/COntarioTaxManager.h"
 
+#include "engine/forms/CTaxData_T1219ON.h"
+#include "engine/forms/CTaxData_T1221.h"
 #include "engine/forms/FormRules.h"
+#include "engine/forms/TaxData_ON428_A.h"
+#include "engine/forms/TaxData_ON479_A.h"
 #include "engine/forms/TaxData_ON_BEN.h"
 #include "engine/forms/TaxData_ON_Credit.h"
 #include "engine/forms/TaxData_ON_Sch11.h"
+#include "engine/forms/TaxData_ON_Sch12.h"
 #include "engine/forms/TaxData_ON_Sch2.h"
 #include "engine/forms/TaxData_ON_Tax.h"
 
@@ -17,6 +22,9 @@
 #include <corvale/TaxData_T1New.h>
 
 #include <QString>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -103,6 +111,22 @@ void checkFoodDonation(Messages& messages, const TaxData_Sch9* pSch9, const TaxD
                                    "for the tax year."));
 }
 
+// An amount that is not a finite number cannot be filed, and the return-line writer leaves it
+// out; each such field of an attached form is named here, so that no line goes missing
+// without a word.
+void checkFiniteAmounts(Messages& messages, const CTaxData_Form* form, const char* formName) {
+    if (!form)
+        return;
+    for (const CField* field : form->m_fieldList) {
+        const auto* amount = dynamic_cast<const CFloatField*>(field);
+        if (!amount || std::isfinite(amount->m_value))
+            continue;
+        const QString code = field->m_nCode != 0 ? QString::number(field->m_nCode) + " " : QString();
+        messages.push_back(CString(QString("Field %1(%2) of %3 is not a finite number and is not filed.")
+                                       .arg(code, QString(field->m_name), QString::fromLatin1(formName))));
+    }
+}
+
 }  // namespace
 
 int COntarioTaxManager::CheckFormConsistency(Messages& messages, TaxData_T1New* pReturn, TaxData_Sch2* pSch2, void*,
@@ -132,6 +156,13 @@ int COntarioTaxManager::CheckFormConsistency(Messages& messages, TaxData_T1New* 
             CString("Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same "
                     "time."));
     checkFoodDonation(messages, pSch9, *m_pON428);
+
+    const std::pair<const CTaxData_Form*, const char*> forms[] = {
+        {m_pON428, "ON428"},   {m_pON428A, "ON428-A"}, {m_pONSch2, "ON(S2)"},   {m_pONSch11, "ON(S11)"},
+        {m_pT1219ON, "T1219-ON"}, {m_pON479, "ON479"}, {m_pON479A, "ON479-A"}, {m_pONSch12, "ON(S12)"},
+        {m_pT1221, "T1221"},   {m_pONBEN, "ON-BEN"}};
+    for (const auto& form : forms)
+        checkFiniteAmounts(messages, form.first, form.second);
     return static_cast<int>(messages.size() - before);
 }
 

@@ -9,13 +9,15 @@ namespace ontario {
 
 namespace {
 
-// Cents from 21,000,000 dollars upward no longer fit the 32-bit value element.
-constexpr double kLargeCentsAmount = 21000000.0;
 // Nudge that makes an amount held just below a cent (0.29 as 0.28999...) count the cent.
 constexpr double kCentNudge = 0.000001;
 // Largest magnitude that converts to a 64-bit integer without overflow.
 constexpr double kInt64Limit = 9.2e18;
 constexpr int kTextBytes = 9;
+
+// An amount is filed when its magnitude exceeds 0.009. A value that is not a finite number
+// is never filed: the manager's consistency check names its field instead.
+bool isFiledAmount(double v) { return std::isfinite(v) && std::fabs(v) > 0.009; }
 
 std::int64_t saturatedInt64(double v) {
     if (std::isnan(v))
@@ -110,7 +112,7 @@ void NetfileWriter::emitNumber(int code, std::int64_t printed, const NetfileLine
 }
 
 void NetfileWriter::dollars(int code, double v) {
-    if (!(std::fabs(v) > 0.009))
+    if (!isFiledAmount(v))
         return;
     std::int64_t n = roundDollars(v);
     NetfileLineStru record;
@@ -120,7 +122,7 @@ void NetfileWriter::dollars(int code, double v) {
 }
 
 void NetfileWriter::cents(int code, double v) {
-    if (!(std::fabs(v) > 0.009))
+    if (!isFiledAmount(v))
         return;
     // Below 21,000,000 the cents fit 32 bits; above they are printed as 64-bit. Both are
     // computed in 64 bits so no amount wraps.
@@ -145,7 +147,7 @@ void NetfileWriter::constant(int code, int number) {
 // The value element of a count is a 32-bit int and so is its record: a count beyond that
 // range is printed and recorded as the nearest 32-bit value, the same in both.
 void NetfileWriter::count(int code, double v) {
-    if (!(std::fabs(v) > 0.009))
+    if (!isFiledAmount(v))
         return;
     const int written = clampedInt(saturatedInt64(v > 0.0 ? v + kCentNudge : v - kCentNudge));
     NetfileLineStru record;

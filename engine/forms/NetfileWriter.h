@@ -13,6 +13,7 @@ class NetfileWriter {
 public:
     explicit NetfileWriter(NetfileGenObjParamStru& param) : m_param(param) {}
 
+    // The amount kinds write nothing for a value that is not a finite number.
     // Whole dollars, half away from zero, never 0: written when |v| > 0.009.
     void dollars(int code, double v);
     // Cents, truncated after a 0.000001 nudge: written when |v| > 0.009.

@@ -120,6 +120,8 @@ void TaxData_ON_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
     writer.dollars(59070, fld_3.m_value);
 
     const double income = fld_59120.m_value;
+    if (!std::isfinite(income))
+        return;  // never filed; the manager's consistency check names the field
     NetfileLineStru record;
     record.kind = NETFILE_DOLLARS;
     if (std::fabs(income) <= kFiledAsOne) {

@@ -1,48 +1,65 @@
 #include "JsonValues.h"
 
-#include <QJsonArray>
-#include <QJsonParseError>
-
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace host {
 
 namespace {
 
-QString describe(const QJsonValue& value) {
+QString describe(const Json& value) {
     switch (value.type()) {
-    case QJsonValue::Null: return "null";
-    case QJsonValue::Bool: return value.toBool() ? "true" : "false";
-    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
-    case QJsonValue::String: return "the text \"" + value.toString() + "\"";
-    case QJsonValue::Array: return "a list";
-    case QJsonValue::Object: return "an object";
-    case QJsonValue::Undefined: break;
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case Json::value_t::number_float:
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return QString::number(value.get<double>(), 'g', 17);
+    case Json::value_t::string:
+        return "the text \"" + shownText(QString::fromStdString(value.get_ref<const std::string&>()), kShownValueLength) +
+               "\"";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::object: return "an object";
+    default: break;
     }
     return "nothing";
 }
 
-[[noreturn]] void wrongType(const QJsonValue& value, const QString& path, const char* expected) {
+[[noreturn]] void wrongType(const Json& value, const QString& path, const char* expected) {
     throw InputError(path, QString("expected %1, got %2").arg(expected, describe(value)));
+}
+
+double readFiniteNumber(const Json& value, const QString& path, const char* expected) {
+    if (!value.is_number())
+        wrongType(value, path, expected);
+    double number = value.get<double>();
+    if (!std::isfinite(number))
+        throw InputError(path, "not a finite number");
+    return number;
+}
+
+// The number of n digits from position at of an ASCII text, or -1 when one is not a digit.
+int digitsAt(const std::string& text, size_t at, size_t n) {
+    int number = 0;
+    for (size_t i = at; i < at + n; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        number = number * 10 + (text[i] - '0');
+    }
+    return number;
 }
 
 }  // namespace
 
-double readAmount(const QJsonValue& value, const QString& path) {
-    if (!value.isDouble())
-        wrongType(value, path, "a number");
-    double amount = value.toDouble();
-    if (!std::isfinite(amount))
-        throw InputError(path, "not a finite number");
+double readAmount(const Json& value, const QString& path) {
+    double amount = readFiniteNumber(value, path, "a number");
+    if (std::fabs(amount) > kLargestAmount)
+        throw InputError(path, QString("%1 is beyond what a return can hold (at most 10^12 in magnitude)")
+                                   .arg(describe(value)));
     return amount;
 }
 
-int readWholeNumber(const QJsonValue& value, const QString& path) {
-    if (!value.isDouble())
-        wrongType(value, path, "a whole number");
-    double number = readAmount(value, path);
+int readWholeNumber(const Json& value, const QString& path) {
+    double number = readFiniteNumber(value, path, "a whole number");
     if (number != std::trunc(number))
         wrongType(value, path, "a whole number");
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
@@ -50,146 +67,86 @@ int readWholeNumber(const QJsonValue& value, const QString& path) {
     return static_cast<int>(number);
 }
 
-bool readFlag(const QJsonValue& value, const QString& path) {
-    if (!value.isBool())
+bool readFlag(const Json& value, const QString& path) {
+    if (!value.is_boolean())
         wrongType(value, path, "true or false");
-    return value.toBool();
+    return value.get<bool>();
 }
 
-int readBox(const QJsonValue& value, const QString& path) {
-    if (value.isBool())
-        return value.toBool() ? 1 : 0;
-    if (!value.isDouble())
+int readBox(const Json& value, const QString& path) {
+    if (value.is_boolean())
+        return value.get<bool>() ? 1 : 0;
+    if (!value.is_number())
         wrongType(value, path, "true, false or a whole number");
     return readWholeNumber(value, path);
 }
 
-QString readText(const QJsonValue& value, const QString& path) {
-    if (!value.isString())
+QString readText(const Json& value, const QString& path) {
+    if (!value.is_string())
         wrongType(value, path, "a text");
-    return value.toString();
+    return QString::fromStdString(value.get_ref<const std::string&>());
 }
 
-QDate readDate(const QJsonValue& value, const QString& path) {
-    QString text = readText(value, path);
-    if (text.isEmpty())
+// Read digit by digit: the date parser of QDate looks up the time zone on every call.
+QDate readDate(const Json& value, const QString& path) {
+    if (!value.is_string())
+        wrongType(value, path, "a text");
+    const std::string& raw = value.get_ref<const std::string&>();
+    if (raw.empty())
         return QDate();
-    QDate date = QDate::fromString(text, "yyyy-MM-dd");
+    QDate date;
+    if (raw.size() == 10 && raw[4] == '-' && raw[7] == '-') {
+        int year = digitsAt(raw, 0, 4);
+        int month = digitsAt(raw, 5, 2);
+        int day = digitsAt(raw, 8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            date = QDate(year, month, day);
+    }
     if (!date.isValid())
         throw InputError(path, QString("expected a date as yyyy-MM-dd, got %1").arg(describe(value)));
     return date;
 }
 
-QJsonObject readObject(const QJsonValue& value, const QString& path) {
-    if (!value.isObject())
+const Json& readObject(const Json& value, const QString& path) {
+    if (!value.is_object())
         wrongType(value, path, "an object");
-    return value.toObject();
+    return value;
 }
 
-QString keyPathAtOffset(const QByteArray& text, int offset) {
-    struct Frame {
-        bool isObject;
-        QString key;
-        int index = 0;
-        bool expectingKey = true;
-    };
-    std::vector<Frame> frames;
-    int end = std::min(offset, static_cast<int>(text.size()));
-    for (int i = 0; i < end; ++i) {
-        char c = text[i];
-        if (c == '"') {
-            QByteArray raw;
-            for (++i; i < end && text[i] != '"'; ++i) {
-                if (text[i] == '\\' && i + 1 < end)
-                    ++i;
-                raw += text[i];
-            }
-            if (!frames.empty() && frames.back().isObject && frames.back().expectingKey)
-                frames.back().key = QString::fromUtf8(raw);
-        } else if (c == '{') {
-            frames.push_back({true, QString()});
-        } else if (c == '[') {
-            frames.push_back({false, QString()});
-        } else if ((c == '}' || c == ']') && !frames.empty()) {
-            frames.pop_back();
-        } else if (c == ':' && !frames.empty() && frames.back().isObject) {
-            frames.back().expectingKey = false;
-        } else if (c == ',' && !frames.empty()) {
-            Frame& top = frames.back();
-            if (top.isObject) {
-                top.expectingKey = true;
-                top.key.clear();
-            } else {
-                ++top.index;
-            }
-        }
-    }
-    QString path;
-    for (const Frame& frame : frames) {
-        if (!frame.isObject)
-            path = indexPath(path, frame.index);
-        else if (!frame.key.isEmpty())
-            path = childPath(path, frame.key);
-    }
-    return path;
-}
-
-QJsonObject parseDocument(const QByteArray& text) {
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError) {
-        int line = 1 + text.left(error.offset).count('\n');
-        int column = error.offset - text.left(error.offset).lastIndexOf('\n');
-        QString where = QString("line %1, column %2").arg(line).arg(column);
-        if (error.error == QJsonParseError::IllegalNumber)
-            throw InputError(keyPathAtOffset(text, error.offset),
-                             "not a finite number (" + where + ")");
-        throw InputError(keyPathAtOffset(text, error.offset),
-                         "not valid JSON: " + error.errorString() + " (" + where + ")");
-    }
-    if (!document.isObject())
-        throw InputError(QString(), "a return is a JSON object at the top level");
-    return document.object();
-}
-
-const QJsonValue* RecordReader::take(const char* name) {
-    m_known.insert(QString::fromUtf8(name));
-    auto it = m_object.constFind(QString::fromUtf8(name));
-    if (it == m_object.constEnd())
-        return nullptr;
-    m_current = it.value();
-    return &m_current;
+const Json* RecordReader::take(const char* name) {
+    m_known.insert(name);
+    auto it = m_object.find(name);
+    return it == m_object.end() ? nullptr : &*it;
 }
 
 void RecordReader::amount(const char* name, double& value) {
-    if (const QJsonValue* v = take(name))
+    if (const Json* v = take(name))
         value = readAmount(*v, childPath(m_path, name));
 }
 
 void RecordReader::integer(const char* name, int& value) {
-    if (const QJsonValue* v = take(name))
+    if (const Json* v = take(name))
         value = readWholeNumber(*v, childPath(m_path, name));
 }
 
 void RecordReader::flag(const char* name, bool& value) {
-    if (const QJsonValue* v = take(name))
+    if (const Json* v = take(name))
         value = readFlag(*v, childPath(m_path, name));
 }
 
 void RecordReader::text(const char* name, CString& value) {
-    if (const QJsonValue* v = take(name))
+    if (const Json* v = take(name))
         value = readText(*v, childPath(m_path, name));
 }
 
 void RecordReader::rejectUnknownKeys() const {
-    for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it)
-        if (!m_known.contains(it.key()))
-            throw InputError(childPath(m_path, it.key()), "unknown key");
+    for (auto it = m_object.begin(); it != m_object.end(); ++it)
+        if (!m_known.count(it.key()))
+            throw InputError(childPath(m_path, keyText(it.key())), "unknown key");
 }
 
-void readRecord(CSettableRecord& record, const QJsonValue& value, const QString& path) {
-    QJsonObject object = readObject(value, path);
-    RecordReader reader(object, path);
+void readRecord(CSettableRecord& record, const Json& value, const QString& path) {
+    RecordReader reader(readObject(value, path), path);
     record.visitMembers(reader);
     reader.rejectUnknownKeys();
     const InvalidMember invalid = record.findInvalidMember();

@@ -2,42 +2,40 @@
 // Reading typed values out of a return file, each checked against the kind it fills,
 // and the two visitors that move a federal record's members to and from JSON by name.
 #include "InputError.h"
+#include "StrictJson.h"
 
 #include <corvale/Record.h>
 
-#include <QByteArray>
 #include <QDate>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonValue>
-#include <QSet>
+#include <QString>
+
+#include <set>
+#include <string>
 
 namespace host {
 
-// A finite number.
-double readAmount(const QJsonValue& value, const QString& path);
+// The largest magnitude of an amount a return can hold: ten to the twelfth dollars.
+constexpr double kLargestAmount = 1e12;
+
+// A finite number of magnitude at most kLargestAmount.
+double readAmount(const Json& value, const QString& path);
 // A whole number that fits an int.
-int readWholeNumber(const QJsonValue& value, const QString& path);
+int readWholeNumber(const Json& value, const QString& path);
 // true or false.
-bool readFlag(const QJsonValue& value, const QString& path);
+bool readFlag(const Json& value, const QString& path);
 // A check box: true, false or a whole number.
-int readBox(const QJsonValue& value, const QString& path);
-QString readText(const QJsonValue& value, const QString& path);
-// "yyyy-MM-dd", or "" for a date not entered.
-QDate readDate(const QJsonValue& value, const QString& path);
-QJsonObject readObject(const QJsonValue& value, const QString& path);
-
-// Parses a whole document whose top level is an object. A syntax error names the key
-// path where the parser stopped (a number such as 1e999 is not finite and stops it).
-QJsonObject parseDocument(const QByteArray& text);
-
-// Key path ("a.b[2].c") of the value being read at a byte offset of a JSON text.
-QString keyPathAtOffset(const QByteArray& text, int offset);
+int readBox(const Json& value, const QString& path);
+QString readText(const Json& value, const QString& path);
+// Exactly "yyyy-MM-dd" of a day of the calendar, or "" for a date not entered.
+QDate readDate(const Json& value, const QString& path);
+// An object, for its members to be read.
+const Json& readObject(const Json& value, const QString& path);
 
 // Sets a record's members from the keys of the same name; any other key is an error.
 class RecordReader : public RecordVisitor {
 public:
-    RecordReader(const QJsonObject& object, const QString& path) : m_object(object), m_path(path) {}
+    RecordReader(const Json& object, const QString& path) : m_object(object), m_path(path) {}
 
     void amount(const char* name, double& value) override;
     void integer(const char* name, int& value) override;
@@ -48,16 +46,15 @@ public:
     void rejectUnknownKeys() const;
 
 private:
-    const QJsonValue* take(const char* name);
+    const Json* take(const char* name);
 
-    const QJsonObject& m_object;
+    const Json& m_object;
     QString m_path;
-    QSet<QString> m_known;
-    QJsonValue m_current;
+    std::set<std::string> m_known;
 };
 
 // Reads every member of a record from an object, rejecting unknown keys.
-void readRecord(CSettableRecord& record, const QJsonValue& value, const QString& path);
+void readRecord(CSettableRecord& record, const Json& value, const QString& path);
 
 // Every member of a record by name.
 class RecordWriter : public RecordVisitor {

@@ -18,7 +18,7 @@ const OntarioFormKind* ontarioFormById(ENUMTYPE_FORM id) {
     return nullptr;
 }
 
-void setFieldFromJson(CField& field, const QJsonValue& value, const QString& path) {
+void setFieldFromJson(CField& field, const Json& value, const QString& path) {
     switch (field.kind()) {
     case CField::Kind::Float:
     case CField::Kind::Percent:

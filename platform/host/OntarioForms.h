@@ -4,6 +4,8 @@
 #include <brennick/CField.h>
 #include <brennick/Enums.h>
 
+#include "StrictJson.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -29,7 +31,7 @@ const OntarioFormKind* ontarioFormByKey(const QString& key);
 const OntarioFormKind* ontarioFormById(ENUMTYPE_FORM id);
 
 // Sets a field from a return file's value, checked against the field's kind.
-void setFieldFromJson(CField& field, const QJsonValue& value, const QString& path);
+void setFieldFromJson(CField& field, const Json& value, const QString& path);
 // A field's value as JSON: amounts as numbers, boxes and answers as whole numbers,
 // texts as text, dates as yyyy-MM-dd ("" when not entered).
 QJsonValue fieldToJson(const CField& field);

@@ -1,7 +1,7 @@
 #include "Pages.h"
 
 #include "ExportedPages.h"
-#include "InputError.h"
+#include "Output.h"
 #include "OntarioForms.h"
 
 #include <brennick/BaseTaxPage.h>
@@ -134,11 +134,11 @@ QJsonObject pagesJson(const PageSet& pages) {
 
 void writePageShots(const PageSet& pages, const QString& dir) {
     if (!QDir().mkpath(dir))
-        throw InputError(dir, "cannot create the directory");
+        throw OutputError("cannot create the directory " + dir.toStdString());
     for (const ShownPage& shown : pages.pages()) {
         const QString path = QDir(dir).filePath(shotName(shown));
         if (!shown.page->grab().save(path, "PNG"))
-            throw InputError(path, "cannot write the page image");
+            throw OutputError("cannot write the page image " + path.toStdString());
     }
 }
 

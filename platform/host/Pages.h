@@ -54,7 +54,7 @@ private:
 QJsonObject pagesJson(const PageSet& pages);
 
 // One PNG per page in `dir`, named after the page class (a spouse's page "spouse_" and the
-// class). Throws InputError naming the file that could not be written.
+// class). Throws OutputError naming the file that could not be written.
 void writePageShots(const PageSet& pages, const QString& dir);
 
 // A window with one tab per page; runs until it is closed.

@@ -2,6 +2,8 @@
 
 #include "JsonValues.h"
 #include "OntarioForms.h"
+#include "ShownText.h"
+#include "SummaryEntries.h"
 
 #include <brennick/Global_Provs_Info.h>
 #include <corvale/FederalReturn.h>
@@ -13,38 +15,47 @@ namespace host {
 
 namespace {
 
-struct ReturnLine {
-    QString form;
-    int code;
-    QString value;
-};
-
-// The lines of one form's text: each "<comm:ReturnLine>" with its field code and value.
-std::vector<ReturnLine> parseReturnLines(const QString& form, const QByteArray& text) {
-    std::vector<ReturnLine> lines;
-    QXmlStreamReader reader("<lines xmlns:comm=\"comm\">" + text + "</lines>");
-    ReturnLine line{form, 0, QString()};
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() == QLatin1String("ReturnLine")) {
-            line = ReturnLine{form, 0, QString()};
-        } else if (reader.name() == QLatin1String("FieldCode")) {
-            line.code = reader.readElementText().toInt();
-        } else if (reader.name() == QLatin1String("FieldValue")) {
-            line.value = reader.readElementText();
-            lines.push_back(line);
-        }
-    }
-    return lines;
+std::vector<ReturnLine> returnLines(const std::vector<AttachedForm>& forms) {
+    std::vector<ReturnLine> all;
+    for (const AttachedForm& attached : forms)
+        for (ReturnLine& line : readReturnLines(attached.key, attached.returnLines))
+            all.push_back(std::move(line));
+    return all;
 }
 
-std::vector<ReturnLine> returnLines(const Filer& filer) {
-    std::vector<ReturnLine> all;
-    for (const AttachedForm& attached : filer.forms())
-        for (ReturnLine& line : parseReturnLines(attached.key, attached.returnLines))
-            all.push_back(line);
-    return all;
+// The start of every return line a form writes.
+const QByteArray kReturnLineStart = "<comm:ReturnLine>";
+
+// One line's text: "<comm:ReturnLine>" holding a whole-number field code and then a value,
+// and nothing else.
+ReturnLine readOneLine(const QString& form, int position, const QByteArray& text) {
+    ReturnLine line{form, position, 0, QString(), QString(), text};
+    QXmlStreamReader reader("<line xmlns:comm=\"comm\">" + text + "</line>");
+    auto unreadable = [&](const char* why) {
+        line.problem = reader.hasError() ? reader.errorString() : QString::fromLatin1(why);
+        return line;
+    };
+    reader.readNextStartElement();  // the wrapper
+    if (!reader.readNextStartElement() || reader.qualifiedName() != QLatin1String("comm:ReturnLine"))
+        return unreadable("not a return line");
+    if (!reader.readNextStartElement() || reader.qualifiedName() != QLatin1String("comm:FieldCode"))
+        return unreadable("no field code");
+    bool whole = false;
+    line.code = reader.readElementText().toInt(&whole);
+    if (!whole)
+        return unreadable("the field code is not a whole number");
+    if (!reader.readNextStartElement() || reader.qualifiedName() != QLatin1String("comm:FieldValue"))
+        return unreadable("no field value");
+    line.value = reader.readElementText();
+    if (reader.readNextStartElement())
+        return unreadable("more than a field code and a value");
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return unreadable("more than one return line");
+    if (reader.hasError())
+        return unreadable("");
+    line.problem.clear();
+    return line;
 }
 
 double amountOf(const Filer& filer, ENUMTYPE_FORM formId, const char* name, bool* found) {
@@ -84,12 +95,13 @@ constexpr KeyLine kKeyLines[] = {
 
 QString money(double value) { return QString::asprintf("%14.2f", value); }
 
-// The amount entries of a record that hold an amount, in the record's order.
+// The amount entries of the summary that hold an amount, in the record's order, each named
+// by what it holds.
 class FilledAmounts : public RecordVisitor {
 public:
     void amount(const char* name, double& value) override {
         if (value != 0.0)
-            lines << QString("  %1 %2").arg(QString(name).leftJustified(62, ' ')).arg(money(value));
+            lines << QString("  %1 %2").arg(summaryEntryLabel(name).leftJustified(62, ' ')).arg(money(value));
     }
     void integer(const char*, int&) override {}
     void flag(const char*, bool&) override {}
@@ -138,11 +150,7 @@ void writeFiler(QString& out, const QString& title, Filer& filer) {
     for (const QString& entry : filled.lines)
         out += entry + "\n";
 
-    std::vector<ReturnLine> lines = returnLines(filer);
-    out += QString("\nReturn lines (%1)\n").arg(filer.lineCount);
-    for (const ReturnLine& line : lines)
-        out += QString("  %1 %2 %3\n").arg(line.form.leftJustified(9, ' ')).arg(line.code, 8).arg(line.value);
-    out += "\n";
+    out += "\n" + returnLinesSection(filer.forms(), filer.lineCount) + "\n";
 }
 
 QJsonObject formsToJson(const Filer& filer) {
@@ -183,8 +191,15 @@ QJsonObject filerToJson(Filer& filer) {
     out.insert("messages", messages);
 
     QJsonArray lines;
-    for (const ReturnLine& line : returnLines(filer))
-        lines.append(QJsonObject{{"form", line.form}, {"code", line.code}, {"value", line.value}});
+    for (const ReturnLine& line : returnLines(filer.forms())) {
+        if (line.problem.isEmpty())
+            lines.append(QJsonObject{{"form", line.form}, {"code", line.code}, {"value", line.value}});
+        else
+            lines.append(QJsonObject{{"form", line.form},
+                                     {"position", line.position},
+                                     {"unreadable", line.problem},
+                                     {"text", QString::fromUtf8(line.text)}});
+    }
     out.insert("returnLines", lines);
     out.insert("lineCount", filer.lineCount);
     QJsonObject recorded;
@@ -200,6 +215,40 @@ QJsonObject filerToJson(Filer& filer) {
 }
 
 }  // namespace
+
+std::vector<ReturnLine> readReturnLines(const QString& form, const QByteArray& text) {
+    std::vector<ReturnLine> lines;
+    int start = text.indexOf(kReturnLineStart);
+    if (start < 0)
+        start = text.size();
+    if (!text.left(start).trimmed().isEmpty())
+        lines.push_back(ReturnLine{form, 0, 0, QString(), "text outside any return line", text.left(start)});
+    while (start < text.size()) {
+        int next = text.indexOf(kReturnLineStart, start + kReturnLineStart.size());
+        if (next < 0)
+            next = text.size();
+        lines.push_back(readOneLine(form, static_cast<int>(lines.size()) + 1, text.mid(start, next - start)));
+        start = next;
+    }
+    return lines;
+}
+
+QString returnLinesSection(const std::vector<AttachedForm>& forms, int lineCount) {
+    const std::vector<ReturnLine> lines = returnLines(forms);
+    QString out = QString("Return lines (%1)\n").arg(lineCount);
+    if (static_cast<int>(lines.size()) != lineCount)
+        out = QString("Return lines (%1 counted by the forms, %2 in their text)\n").arg(lineCount).arg(lines.size());
+    for (const ReturnLine& line : lines) {
+        if (line.problem.isEmpty())
+            out += QString("  %1 %2 %3\n").arg(line.form.leftJustified(9, ' ')).arg(line.code, 8).arg(line.value);
+        else
+            out += QString("  %1 line %2 could not be read (%3): %4\n")
+                       .arg(line.form.leftJustified(9, ' '))
+                       .arg(line.position)
+                       .arg(line.problem, shownText(QString::fromUtf8(line.text), kShownLineLength));
+    }
+    return out;
+}
 
 QByteArray returnLinesText(const Filer& filer) {
     QByteArray text;

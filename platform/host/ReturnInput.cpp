@@ -6,7 +6,13 @@
 #include <corvale/FederalReturn.h>
 
 #include <QFile>
-#include <QJsonArray>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 
@@ -33,68 +39,70 @@ ReturnInput& ReturnInput::operator=(ReturnInput&&) noexcept = default;
 
 namespace {
 
-ENUMTYPE_PROVINCE readProvince(const QJsonValue& value, const QString& path) {
+ENUMTYPE_PROVINCE readProvince(const Json& value, const QString& path) {
     int code = readWholeNumber(value, path);
     if (code < PROV_NONE || code >= PROV_COUNT)
         throw InputError(path, QString("province code %1 is not one of 0 to %2").arg(code).arg(PROV_COUNT - 1));
     return code;
 }
 
-// A dependant: name, birth date, whether they qualify, whether they are impaired, net income.
-DependantRecord readDependant(const QJsonValue& value, const QString& path) {
-    QJsonObject object = readObject(value, path);
-    DependantRecord record;
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        QString key = it.key();
-        QString at = childPath(path, key);
-        if (key == "name")
-            record.name = readText(it.value(), at);
-        else if (key == "birthDate")
-            record.birthDate = readDate(it.value(), at);
-        else if (key == "qualifying")
-            record.qualifying = readBox(it.value(), at);
-        else if (key == "impaired")
-            record.impaired = readBox(it.value(), at);
-        else if (key == "netIncome")
-            record.netIncome = readAmount(it.value(), at);
-        else
-            throw InputError(at, "unknown key");
-    }
-    return record;
+// One value of a dependant: name, birth date, whether they qualify, whether they are
+// impaired, net income. Read without a key path, which readDependants gives an error.
+void readDependantValue(DependantRecord& record, const std::string& key, const Json& value) {
+    const QString noPath;
+    if (key == "name")
+        record.name = readText(value, noPath);
+    else if (key == "birthDate")
+        record.birthDate = readDate(value, noPath);
+    else if (key == "qualifying")
+        record.qualifying = readBox(value, noPath);
+    else if (key == "impaired")
+        record.impaired = readBox(value, noPath);
+    else if (key == "netIncome")
+        record.netIncome = readAmount(value, noPath);
+    else
+        throw InputError(noPath, "unknown key");
 }
 
-void readDependants(DependantInfoStruct& dependants, const QJsonValue& value, const QString& path) {
-    if (!value.isArray())
+void readDependants(DependantInfoStruct& dependants, const Json& value, const QString& path) {
+    if (!value.is_array())
         throw InputError(path, "expected a list of dependants");
-    QJsonArray list = value.toArray();
-    for (int i = 0; i < list.size(); ++i)
-        dependants.records.push_back(readDependant(list.at(i), indexPath(path, i)));
+    dependants.records.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        const Json& object = value[i];
+        auto objectPath = [&] { return indexPath(path, static_cast<int>(i)); };
+        withKeyPath([&] { readObject(object, QString()); }, objectPath);
+        DependantRecord record;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            withKeyPath([&] { readDependantValue(record, it.key(), it.value()); },
+                        [&] { return childPath(objectPath(), keyText(it.key())); });
+        dependants.records.push_back(std::move(record));
+    }
 }
 
 template <typename Form>
-void readForm(std::unique_ptr<Form>& slot, const QJsonValue& value, const QString& path) {
+void readForm(std::unique_ptr<Form>& slot, const Json& value, const QString& path) {
     auto form = std::make_unique<Form>();
     readRecord(*form, value, path);
     slot = std::move(form);
 }
 
-void readForeignTaxCredits(FederalForms& forms, const QJsonValue& value, const QString& path) {
-    if (!value.isArray())
+void readForeignTaxCredits(FederalForms& forms, const Json& value, const QString& path) {
+    if (!value.is_array())
         throw InputError(path, "expected a list of foreign tax credit forms");
-    QJsonArray list = value.toArray();
-    for (int i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < value.size(); ++i) {
         std::unique_ptr<TaxData_T2209_2036> form;
-        readForm(form, list.at(i), indexPath(path, i));
+        readForm(form, value[i], indexPath(path, static_cast<int>(i)));
         forms.foreignTaxCreditList.push_back(form.get());
         forms.foreignTaxCredits.push_back(std::move(form));
     }
 }
 
-void readFederalForms(FederalForms& forms, const QJsonValue& value, const QString& path) {
-    QJsonObject object = readObject(value, path);
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        QString key = it.key();
-        QString at = childPath(path, key);
+void readFederalForms(FederalForms& forms, const Json& value, const QString& path) {
+    const Json& object = readObject(value, path);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        QString at = childPath(path, keyText(key));
         if (key == "Sch5")
             readForm(forms.sch5, it.value(), at);
         else if (key == "Sch2")
@@ -121,11 +129,11 @@ void readFederalForms(FederalForms& forms, const QJsonValue& value, const QStrin
 
 // Only the shape is checked here: form keys and objects of values. Field names and kinds
 // are checked against each form's field list when the forms exist.
-QJsonObject readOntarioShape(const QJsonValue& value, const QString& path) {
-    QJsonObject object = readObject(value, path);
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        QString at = childPath(path, it.key());
-        if (!ontarioFormByKey(it.key()))
+Json readOntarioShape(const Json& value, const QString& path) {
+    const Json& object = readObject(value, path);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        QString at = childPath(path, keyText(it.key()));
+        if (!ontarioFormByKey(keyText(it.key())))
             throw InputError(at, "unknown Ontario form (known: ON428, ON428-A, ON(S2), ON(S11), T1219-ON, "
                                  "ON479, ON479-A, ON(S12), T1221, ON-BEN)");
         readObject(it.value(), at);
@@ -133,15 +141,36 @@ QJsonObject readOntarioShape(const QJsonValue& value, const QString& path) {
     return object;
 }
 
+// A part-year return's day counts: the days of the year are 1 to 366, and each proration
+// count is 0 to the days of the year. Outside these a proration divides by nothing or
+// gives a negative personal amount.
+void checkDayCounts(const TaxData_T1New& federal, const QString& path) {
+    const double daysInYear = federal.m_dDaysInYear;
+    if (!(daysInYear >= 1.0 && daysInYear <= 366.0))
+        throw InputError(childPath(path, "m_dDaysInYear"),
+                         QString("%1 days in the year is outside 1 to 366").arg(daysInYear));
+    const struct {
+        const char* name;
+        double days;
+    } counts[] = {{"m_dProrateDaysBasic", federal.m_dProrateDaysBasic},
+                  {"m_dProrateDaysResult", federal.m_dProrateDaysResult},
+                  {"m_dProrateDaysParam", federal.m_dProrateDaysParam}};
+    for (const auto& count : counts)
+        if (!(count.days >= 0.0 && count.days <= daysInYear))
+            throw InputError(childPath(path, count.name), QString("%1 days is outside 0 to the %2 days of the year")
+                                                              .arg(count.days)
+                                                              .arg(daysInYear));
+}
+
 }  // namespace
 
-ReturnInput readReturn(const QJsonObject& object, const QString& path) {
+ReturnInput readReturn(const Json& object, const QString& path) {
     ReturnInput input;
     input.path = path;
     input.federal = std::make_unique<TaxData_T1New>();
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        QString key = it.key();
-        QString at = childPath(path, key);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        QString at = childPath(path, keyText(key));
         if (key == "description")
             readText(it.value(), at);
         else if (key == "yearEndProvince")
@@ -161,16 +190,62 @@ ReturnInput readReturn(const QJsonObject& object, const QString& path) {
         else
             throw InputError(at, "unknown key");
     }
+    checkDayCounts(*input.federal, childPath(path, "federal"));
     return input;
 }
 
 ReturnInput readReturnText(const QByteArray& text) { return readReturn(parseDocument(text)); }
 
-ReturnInput readReturnFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw InputError(QString(), QString("cannot read the file: %1").arg(file.errorString()));
-    return readReturnText(file.readAll());
+namespace {
+
+// Reads a whole file by its name as bytes, refusing one larger than kLargestReturnFile: a
+// regular file by its size before anything is read, anything else (a device, a pipe) once
+// it has given one byte more.
+InputError unreadable() {
+    return InputError(QString(), QString("cannot read the file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
+
+InputError tooLarge() { return InputError(QString(), "the file is larger than 64 MB, more than any return"); }
+
+QByteArray readFileText(const QByteArray& fileName) {
+    const int fd = ::open(fileName.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw unreadable();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw unreadable();
+    if (S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        throw unreadable();
+    }
+    if (S_ISREG(status.st_mode) && status.st_size > kLargestReturnFile)
+        throw tooLarge();
+
+    QByteArray text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw unreadable();
+        if (n == 0)
+            return text;
+        if (text.size() + n > kLargestReturnFile)
+            throw tooLarge();
+        text.append(buffer, static_cast<int>(n));
+    }
+}
+
+}  // namespace
+
+ReturnInput readReturnFile(const QByteArray& fileName) { return readReturnText(readFileText(fileName)); }
+
+ReturnInput readReturnFile(const QString& fileName) { return readReturnFile(QFile::encodeName(fileName)); }
 
 }  // namespace host

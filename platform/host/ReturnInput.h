@@ -7,7 +7,9 @@
 #include <corvale/FederalForms.h>
 #include <corvale/Record.h>
 
-#include <QJsonObject>
+#include "StrictJson.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <list>
@@ -51,7 +53,7 @@ struct ReturnInput {
     FederalForms forms;
     // Ontario field values by form key ("ON428", "ON-BEN", ...) and "fld_" name; checked
     // against the forms' field lists once the forms exist.
-    QJsonObject ontario;
+    Json ontario = Json::object();
     ENUMTYPE_PROVINCE yearEndProvince = PROV_ON;
     ENUMTYPE_PROVINCE mainTaxProvince = PROV_ON;
     // Key path of this return in its file: "" for the filer, "spouse" for the spouse.
@@ -60,8 +62,14 @@ struct ReturnInput {
 };
 
 // Reads a return from an object of a return file; throws InputError naming the key path.
-ReturnInput readReturn(const QJsonObject& object, const QString& path = QString());
-// Reads a return file; throws InputError (a missing or unreadable file names the file).
+ReturnInput readReturn(const Json& object, const QString& path = QString());
+// A return file is at most 64 MB: a larger one is refused before it is read.
+constexpr long long kLargestReturnFile = 64LL * 1024 * 1024;
+
+// Reads a return file named by its bytes, opened as given whatever the locale; throws
+// InputError (a missing, unreadable or too large file).
+ReturnInput readReturnFile(const QByteArray& fileName);
+// The same for a name as text, in the locale's encoding of file names.
 ReturnInput readReturnFile(const QString& fileName);
 // The same from a file's text.
 ReturnInput readReturnText(const QByteArray& text);

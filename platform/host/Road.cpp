@@ -94,18 +94,20 @@ void Filer::attachForms() {
 
 void Filer::applyOntarioValues() {
     QString ontarioPath = childPath(m_input.path, "ontario");
-    for (auto formIt = m_input.ontario.constBegin(); formIt != m_input.ontario.constEnd(); ++formIt) {
-        const OntarioFormKind* kind = ontarioFormByKey(formIt.key());
-        QString formPath = childPath(ontarioPath, formIt.key());
+    for (auto formIt = m_input.ontario.begin(); formIt != m_input.ontario.end(); ++formIt) {
+        const QString formKey = keyText(formIt.key());
+        const OntarioFormKind* kind = ontarioFormByKey(formKey);
+        QString formPath = childPath(ontarioPath, formKey);
         CTaxData_Form* target = kind ? form(kind->id) : nullptr;
         if (!target)
             throw InputError(formPath, "the module has no such form");
-        QJsonObject values = formIt.value().toObject();
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            QString fieldPath = childPath(formPath, it.key());
-            CField* field = target->findField(it.key());
+        const Json& values = formIt.value();
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const QString fieldName = keyText(it.key());
+            QString fieldPath = childPath(formPath, fieldName);
+            CField* field = target->findField(fieldName);
             if (!field)
-                throw InputError(fieldPath, QString("no field of that name on %1").arg(formIt.key()));
+                throw InputError(fieldPath, QString("no field of that name on %1").arg(formKey));
             setFieldFromJson(*field, it.value(), fieldPath);
         }
     }

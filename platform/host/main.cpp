@@ -6,14 +6,16 @@
 //   ontario-host shots [--module PATH] FILE DIR
 //   ontario-host pages --json [--module PATH] FILE
 //
-// Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module,
-// 4 the page images could not be written.
+// Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module, 4 the
+// output could not be written.
 #include "InputError.h"
 #include "ModuleLoader.h"
+#include "Output.h"
 #include "Pages.h"
 #include "Report.h"
 #include "ReturnInput.h"
 #include "Road.h"
+#include "ShownText.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -26,7 +28,7 @@ namespace {
 constexpr int kExitBadReturn = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoModule = 3;
-constexpr int kExitNoImages = 4;
+constexpr int kExitNoOutput = 4;
 
 const char kUsage[] =
     "usage: ontario-host calc [--json] [--module PATH] FILE\n"
@@ -48,6 +50,7 @@ struct Options {
     QString command;
     QString file;
     QString dir;
+    QByteArray fileBytes;  // FILE byte for byte, opened as given whatever the locale
     QString module;
     bool json = false;
     bool spouse = false;
@@ -73,8 +76,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.dir = arg;
         else if (arg.startsWith("--") || !options.file.isEmpty())
             return false;
-        else
+        else {
             options.file = arg;
+            options.fileBytes = argv[i];
+        }
     }
     if (options.command == "pages" && !options.json)
         return false;
@@ -87,11 +92,26 @@ bool isPageCommand(const QString& command) {
     return command == "show" || command == "shots" || command == "pages";
 }
 
-// The pages need a widget application; without a display (shots, pages) they are drawn
-// offscreen.
-int runPageCommand(int argc, char** argv, const Options& options, host::Household& household);
+void print(const QByteArray& text) { host::writeStandardOutput(text); }
 
-void print(const QByteArray& text) { std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout); }
+// The pages need a widget application; without a display (shots, pages) they are drawn
+// offscreen. A page image or the listing that cannot be written is an OutputError.
+int runPageCommand(int argc, char** argv, const Options& options, host::Household& household) {
+    if (options.command != "show" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    host::PageSet pages(household, host::modulePath(options.module));
+    if (options.command == "show")
+        return host::showPagesWindow(pages, options.file);
+    if (options.command == "pages") {
+        print(QJsonDocument(host::pagesJson(pages)).toJson(QJsonDocument::Indented));
+        return 0;
+    }
+    host::writePageShots(pages, options.dir);
+    print(QByteArray::number(static_cast<int>(pages.pages().size())) + " page images in " +
+          options.dir.toLocal8Bit() + "\n");
+    return 0;
+}
 
 }  // namespace
 
@@ -105,11 +125,12 @@ int main(int argc, char** argv) {
     try {
         factory = host::loadTaxManagerFactory(host::modulePath(options.module));
     } catch (const host::ModuleError& error) {
-        std::fprintf(stderr, "ontario-host: %s\n", error.what());
+        std::fprintf(stderr, "ontario-host: %s\n",
+                     host::shownText(QString::fromLocal8Bit(error.what()), host::kShownMessageLength).toUtf8().constData());
         return kExitNoModule;
     }
     try {
-        host::ReturnInput input = host::readReturnFile(options.file);
+        host::ReturnInput input = host::readReturnFile(options.fileBytes);
         if (options.spouse && !input.spouse)
             throw host::InputError("spouse", "the return has no spouse return");
         host::Household household(factory, input);
@@ -123,33 +144,12 @@ int main(int argc, char** argv) {
         else
             print(host::textReport(household));
     } catch (const host::InputError& error) {
-        std::fprintf(stderr, "ontario-host: %s: %s\n", options.file.toLocal8Bit().constData(), error.what());
+        std::fprintf(stderr, "ontario-host: %s: %s\n", host::shownFileName(options.fileBytes).toUtf8().constData(),
+                     error.what());
         return kExitBadReturn;
-    }
-    return 0;
-}
-
-namespace {
-
-int runPageCommand(int argc, char** argv, const Options& options, host::Household& household) {
-    if (options.command != "show" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    host::PageSet pages(household, host::modulePath(options.module));
-    if (options.command == "show")
-        return host::showPagesWindow(pages, options.file);
-    if (options.command == "pages") {
-        print(QJsonDocument(host::pagesJson(pages)).toJson(QJsonDocument::Indented));
-        return 0;
-    }
-    try {
-        host::writePageShots(pages, options.dir);
-    } catch (const std::runtime_error& error) {
+    } catch (const host::OutputError& error) {
         std::fprintf(stderr, "ontario-host: %s\n", error.what());
-        return kExitNoImages;
+        return kExitNoOutput;
     }
-    std::printf("%d page images in %s\n", static_cast<int>(pages.pages().size()), options.dir.toLocal8Bit().constData());
     return 0;
 }
-
-}  // namespace

@@ -1,6 +1,7 @@
 // Claims the federal return and the Ontario forms must make together: each case states
 // the return and the forms, and the messages expected, in order.
 #include "CoupleTestSupport.h"
+#include "support/FilingCapture.h"
 
 #include <corvale/TaxData_Sch11.h>
 #include <corvale/TaxData_Sch2.h>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 using couple_test::OntarioReturn;
@@ -256,6 +258,28 @@ TEST(CheckFormConsistency, AllElevenMessagesInOrderAfterTheCallersOwn) {
     EXPECT_EQ(check(f, messages),
               (std::vector<std::string>{"earlier message", kAdoption, kPension, kDisability, kMedical, kNoSelfEmployment,
                                         kPartnership, kField355, kField357, kSch11, kFoodOverGifts, kFoodConfirm}));
+}
+
+// An amount that is not a finite number is never filed; the check names its field on the
+// attached form that holds it, so the line is not lost without a word.
+TEST(CheckFormConsistency, AnAmountThatIsNotAFiniteNumberIsNamedAndNotFiled) {
+    Filing f;
+    f.sch2.emplace();
+    f.r.attach(FORM_ON_SCH2);
+    f.on428().fld_5804.m_value = std::numeric_limits<double>::infinity();
+    f.r.manager.m_pONSch2->fld_59120.m_value = std::numeric_limits<double>::quiet_NaN();
+    f.r.onben().fld_6110.m_value = -std::numeric_limits<double>::infinity();
+    EXPECT_EQ(check(f), (std::vector<std::string>{
+                            "Field 58040 (fld_5804) of ON428 is not a finite number and is not filed.",
+                            "Field 59120 (fld_59120) of ON(S2) is not a finite number and is not filed.",
+                            "Field 61100 (fld_6110) of ON-BEN is not a finite number and is not filed."}));
+
+    testsupport::Filing filing;
+    f.on428().WriteNetfile(0, filing.param);
+    f.r.manager.m_pONSch2->WriteNetfile(0, filing.param);
+    f.r.onben().WriteNetfile(0, filing.param);
+    EXPECT_EQ(filing.lines.count(58040) + filing.lines.count(59120) + filing.lines.count(61100), 0u);
+    EXPECT_EQ(filing.text().find("9200000000000000000"), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 
 using ontario::NetfileWriter;
@@ -29,6 +30,10 @@ TEST(NetfileWriter, DollarsRoundHalfAwayFromZeroAndAreNeverZero) {
         {0.009, nullptr}, {-0.009, nullptr}, {0.0, nullptr}, {0.0091, "1"}, {0.01, "1"}, {-0.3, "-1"},
         {0.5, "1"},       {12.5, "13"},      {-12.5, "-13"}, {12.49, "12"}, {2.5, "3"},  {-2.5, "-3"},
         {2147483648.0, "2147483648"},  // past 2^31: computed in 64 bits, never wraps
+        // Not a finite number: never filed, neither as 0 nor as the largest 64-bit amount.
+        {std::numeric_limits<double>::quiet_NaN(), nullptr},
+        {std::numeric_limits<double>::infinity(), nullptr},
+        {-std::numeric_limits<double>::infinity(), nullptr},
     };
     for (const AmountCase& c : cases) {
         Filing f;
@@ -58,6 +63,9 @@ TEST(NetfileWriter, CentsTruncateAfterANudgeAndRecordTheAmount) {
         {21000000.0, "2100000000"},
         {-21000000.0, "-2100000000"},
         {25000000.0, "2500000000"},  // beyond 32 bits: printed through the 64-bit form
+        {std::numeric_limits<double>::quiet_NaN(), nullptr},
+        {std::numeric_limits<double>::infinity(), nullptr},
+        {-std::numeric_limits<double>::infinity(), nullptr},
     };
     for (const AmountCase& c : cases) {
         Filing f;
@@ -82,6 +90,7 @@ TEST(NetfileWriter, BoxesConstantsAndCounts) {
     w.count(60969, 2.9999999);
     w.count(60970, 0.009);  // not filed
     w.count(63260, -3.0);
+    w.count(60971, std::numeric_limits<double>::infinity());  // not a finite number: not filed
     EXPECT_EQ(f.text(), line(61040, "1") + line(63265, "2") + line(60969, "3") + line(63260, "-3"));
     EXPECT_EQ(f.count, 4);
     EXPECT_EQ(f.lines.at(61040).value.nValue, 1);

@@ -4,10 +4,18 @@
 #include "ModuleSupport.h"
 
 #include <host/InputError.h>
+#include <host/ShownText.h>
 #include <host/ReturnInput.h>
 #include <host/Road.h>
 
+#include <corvale/TaxData_T1New.h>
+
 #include <QFile>
+
+#include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace hosttest;
 
@@ -79,11 +87,59 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
          "federalForms.T2209_2036[1].m_dNetIncome", "not a finite number"},
         {R"({"federal": {"m_nAge": 3000000000}})", "federal.m_nAge", "out of range"},
         {R"({"ontario": {"ON428-A": {"fld_beInPrison": -1e10}}})", "ontario.ON428-A.fld_beInPrison", "out of range"},
+        // Amounts beyond what a return can hold, wherever an amount is read.
+        {R"({"federal": {"m_dLine21400": -1e308}})", "federal.m_dLine21400", "beyond what a return can hold"},
+        {R"({"federal": {"m_dLine26000": 1000000000000.01}})", "federal.m_dLine26000", "beyond what a return"},
+        {R"({"dependants": [{"netIncome": 2e12}]})", "dependants[0].netIncome", "beyond what a return"},
+        {R"({"federalForms": {"Sch9": {"m_dLine34000": 1e15}}})", "federalForms.Sch9.m_dLine34000", "beyond"},
+        {R"({"ontario": {"ON428": {"fld_6098": -1e13}}})", "ontario.ON428.fld_6098", "beyond what a return"},
+        // Day counts no return can have: the days of the year are 1 to 366, each proration
+        // count 0 to the days of the year.
+        {R"({"federal": {"m_dDaysInYear": 0}})", "federal.m_dDaysInYear", "0 days in the year is outside 1 to 366"},
+        {R"({"federal": {"m_dDaysInYear": -365}})", "federal.m_dDaysInYear", "outside 1 to 366"},
+        {R"({"federal": {"m_dDaysInYear": 367}})", "federal.m_dDaysInYear", "outside 1 to 366"},
+        {R"({"federal": {"m_dProrateDaysBasic": -365}})", "federal.m_dProrateDaysBasic",
+         "-365 days is outside 0 to the 365 days of the year"},
+        {R"({"federal": {"m_dDaysInYear": 365, "m_dProrateDaysResult": 366}})", "federal.m_dProrateDaysResult",
+         "outside 0 to the 365 days"},
+        {R"({"spouse": {"federal": {"m_dDaysInYear": 366, "m_dProrateDaysParam": 366.5}}})",
+         "spouse.federal.m_dProrateDaysParam", "outside 0 to the 366 days"},
         {R"({"yearEndProvince": 15})", "yearEndProvince", "not one of 0 to 14"},
         {R"({"mainTaxProvince": -1})", "mainTaxProvince", "not one of 0 to 14"},
         // Not a return at all.
         {R"([1, 2])", "", "a return is a JSON object"},
         {R"({"federal": {"m_nAge": 40,}})", "federal", "not valid JSON"},
+        // Strict JSON: a key once per object, the escapes and number forms of the grammar,
+        // no raw control character in a string, text in UTF-8, nothing after the value.
+        {R"({"federal": {"m_nAge": "x", "m_nAge": 70}})", "federal.m_nAge", "duplicate key"},
+        {R"({"federal": {}, "federal": {"m_nAge": 70}})", "federal", "duplicate key"},
+        {R"({"dependants": [{}, {"name": "A", "name": "A"}]})", "dependants[1].name", "duplicate key"},
+        {R"({"federal": {"m_firstName": "\q"}})", "federal.m_firstName", "forbidden character after backslash"},
+        {"{\"federal\": {\"m_firstName\": \"a\tb\"}}", "federal.m_firstName", "control character U+0009"},
+        {"{\"federal\": {\"m_firstName\": \"\xff\"}}", "federal.m_firstName", "not valid JSON"},
+        {R"({"federal": {"m_firstName": "\ud800"}})", "federal.m_firstName", "surrogate"},
+        {R"({"federal": {"m_dLine26000": .5}})", "federal.m_dLine26000", "not valid JSON"},
+        {R"({"federal": {"m_dLine26000": 5.}})", "federal.m_dLine26000", "expected digit after '.'"},
+        {R"({"federal": {"m_dLine26000": 05}})", "federal", "not valid JSON"},
+        {R"({"federal": {"m_dLine26000": +5}})", "federal.m_dLine26000", "not valid JSON"},
+        {R"({"federal": {'m_nAge': 5}})", "federal", "not valid JSON"},
+        {R"({} {})", "", "expected end of input"},
+        {"", "", "unexpected end of input"},
+        {" \n", "", "(line 2, column 1)"},
+        // Every syntax error tells its line and column, counted in characters.
+        {"{\n  \"federal\": {\n    \"m_nAge\": 4x\n  }\n}", "federal", "(line 3, column 16)"},
+        {"{\"ontario\": {\"ON428\": {\"fld_6098\": 1e999}}}", "ontario.ON428.fld_6098",
+         "not a finite number (line 1, column 36)"},
+        {"{\n\"federal\": {\"m_firstName\": \"Zo\xc3\xab\", \"m_lastName\": tru}}", "federal.m_lastName",
+         "(line 2, column 52)"},
+        // Dates exactly as yyyy-MM-dd, of a day of the calendar.
+        {R"({"dependants": [{"birthDate": "+202-01-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "2015-1-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": " 2015-01-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "2015-01-01T00:00"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "2021-02-29"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "2015-00-10"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"({"dependants": [{"birthDate": "0000-01-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.json);
@@ -91,6 +147,24 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         EXPECT_EQ(rejected.keyPath, QString::fromUtf8(c.keyPath));
         EXPECT_TRUE(rejected.message.contains(QString::fromUtf8(c.problem))) << rejected.message.toStdString();
     }
+}
+
+// Objects and lists nest 64 levels at most (a return needs five): deeper is refused at the
+// list that goes past the limit, before anything is built of it.
+TEST(HostInputErrors, NestingDeeperThanSixtyFourLevelsIsRefused) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    auto nested = [](int lists) {
+        return "{\"description\": " + QByteArray(lists, '[') + QByteArray(lists, ']') + "}";
+    };
+    QString deepest = "description";
+    for (int i = 0; i < 63; ++i)
+        deepest += "[0]";
+    Rejected tooDeep = rejectionOf(nested(64));
+    EXPECT_EQ(tooDeep.keyPath, deepest);
+    EXPECT_TRUE(tooDeep.message.endsWith("nested deeper than 64 levels")) << tooDeep.message.toStdString();
+    Rejected deepEnough = rejectionOf(nested(63));
+    EXPECT_TRUE(deepEnough.message.contains("description: expected a text, got a list"))
+        << deepEnough.message.toStdString();
 }
 
 TEST(HostInputErrors, EveryKindOfValueIsAcceptedInItsOwnForm) {
@@ -108,6 +182,123 @@ TEST(HostInputErrors, EveryKindOfValueIsAcceptedInItsOwnForm) {
     EXPECT_EQ(rejected.message, QString());
 }
 
+// What strict JSON allows is read as it stands: a number too small for a double is the
+// nearest double (0, or the smallest one), escapes are decoded, and a string may hold any
+// character escaped, NUL included.
+TEST(HostInputErrors, StrictJsonIsReadAsItStands) {
+    host::ReturnInput input = host::readReturnText(
+        R"({"federal": {"m_dLine26000": 1e-400, "m_dLine23600": -4.9e-324, "m_dLine10100": 12E+3,
+                        "m_firstName": "Zo\u00eb \"Z\" \ud83d\ude00", "m_lastName": "a\u0000b\/"}})");
+    EXPECT_EQ(input.federal->m_dLine26000, 0.0);
+    EXPECT_EQ(input.federal->m_dLine23600, -std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(input.federal->m_dLine10100, 12000.0);
+    EXPECT_EQ(QString(input.federal->m_firstName), QString::fromUtf8("Zoë \"Z\" \xF0\x9F\x98\x80"));
+    EXPECT_EQ(QString(input.federal->m_lastName), QString::fromUtf8("a\0b/", 4));
+}
+
+// The limits themselves are values a return can have.
+TEST(HostInputErrors, TheLimitsOfAmountsAndDayCountsAreAccepted) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    const char* const accepted[] = {
+        R"({"federal": {"m_dLine26000": 1e12, "m_dLine21400": -1e12}})",
+        R"({"federal": {"m_dDaysInYear": 366, "m_dProrateDaysBasic": 366, "m_dProrateDaysResult": 0}})",
+        R"({"federal": {"m_dDaysInYear": 1, "m_dProrateDaysBasic": 1, "m_dProrateDaysResult": 1,
+                        "m_dProrateDaysParam": 0}})",
+    };
+    for (const char* json : accepted) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(rejectionOf(json).message, QString());
+    }
+}
+
+// Whatever a key or a value holds, the error is one line: control characters (newlines,
+// terminal escapes, C1 controls) are shown escaped, and a long key, value or path is cut.
+TEST(HostInputErrors, AnErrorIsOneLineWhateverTheKeysAndValuesHold) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    const QByteArray longText(1000 * 1000, 'x');
+    struct Case {
+        QByteArray json;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {R"({"federal": {"a\nb": 1}})", "federal.a\\nb: unknown key"},
+        {R"({"federal": {"\u001b[31mred": 1}})", "federal.\\u001B[31mred: unknown key"},
+        {R"({"federal": {"m_nAge": "4\r\n2\u009b"}})", "got the text \"4\\r\\n2\\u009B\""},
+        {R"({"federal": {"m_nAge": "\u2028"}})", "\"\\u2028\""},
+        {"{\"federal\": {\"m_nAge\": 42,\n \"m_nBirthYear: 1950}}", "federal: not valid JSON"},
+        {"{\"federal\": {\"m_nAge\": \"" + longText + "\"}}", "got the text \"xxxxxxxxxx"},
+        {"{\"federal\": {\"" + longText + "\": 1}}", "(1000000 characters): unknown key"},
+        {"{\"federal\": {\"m_nAge\": \"" + longText + "\\q\"}}", "forbidden character after backslash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.left(80).toStdString());
+        QString message = rejectionOf(c.json).message;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.shows))) << message.toStdString();
+        EXPECT_LE(message.size(), host::kShownMessageLength + 30) << message.toStdString();
+        for (QChar ch : message)
+            EXPECT_FALSE(ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F))
+                << message.toStdString();
+    }
+}
+
+// A return file larger than 64 MB is refused before it is read, whatever kind of file it
+// is (a device such as /dev/zero would never end); a file of exactly 64 MB is read.
+TEST(HostInputErrors, AReturnFileLargerThan64MBIsRefusedBeforeItIsRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto sparseFile = [&](const char* name, off_t size) {
+        QByteArray path = QFile::encodeName(dir.filePath(name));
+        int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+        return path;
+    };
+    struct Case {
+        QByteArray fileName;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {sparseFile("big.json", host::kLargestReturnFile + 1), "the file is larger than 64 MB"},
+        {"/dev/zero", "the file is larger than 64 MB"},
+        {sparseFile("limit.json", host::kLargestReturnFile), "not valid JSON"},  // read, then parsed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        try {
+            host::readReturnFile(c.fileName);
+            ADD_FAILURE() << "accepted";
+        } catch (const host::InputError& error) {
+            EXPECT_TRUE(QString(error.what()).contains(c.problem)) << error.what();
+        }
+    }
+}
+
+// A file name is opened byte for byte: bytes that are not valid in the locale's encoding
+// reach the file as given, and an error shows them escaped.
+TEST(HostInputErrors, AFileNameIsOpenedByItsBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile example(examplePath("single-filer.json"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray text = example.readAll();
+    const QByteArray name = QFile::encodeName(dir.path()) + "/r\xff\xfe.json";
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, text.constData(), static_cast<size_t>(text.size())), text.size());
+    ::close(fd);
+
+    EXPECT_NO_THROW(host::readReturnFile(name));
+    // The program, given the name by a shell that writes those bytes.
+    const QString command = "exec \"$0\" calc \"$1/r$(printf '\\377\\376')%1.json\"";
+    HostRun found = runHostThroughShell(command.arg(""), dir.path());
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_TRUE(found.out.startsWith("Ontario return 2021: filer")) << found.out.left(200).toStdString();
+    HostRun missing = runHostThroughShell(command.arg("-missing"), dir.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("/r\\xFF\\xFE-missing.json: cannot read the file")) << missing.err.toStdString();
+}
+
 // What the program itself does with a bad file: one line on the standard error, nothing
 // on the standard output, a non-zero exit.
 TEST(HostInputErrors, TheProgramPrintsOneErrorLineAndExitsNonZero) {
@@ -118,6 +309,11 @@ TEST(HostInputErrors, TheProgramPrintsOneErrorLineAndExitsNonZero) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"federal": {"m_dLine26000": 50000}, "ontario": {"ON-BEN": {"fld_6110": NaN}}})");
     file.close();
+    QString strange = dir.filePath("bad\nname\x1b[2J.json");
+    QFile strangeFile(strange);
+    ASSERT_TRUE(strangeFile.open(QIODevice::WriteOnly));
+    strangeFile.write("{\"federal\": {\"m_nAge\": 42,\n \"m_nBirthYear\n: 1950}}");
+    strangeFile.close();
 
     struct Case {
         QStringList arguments;
@@ -130,6 +326,7 @@ TEST(HostInputErrors, TheProgramPrintsOneErrorLineAndExitsNonZero) {
         {{"netfile", bad}, 1, "ontario.ON-BEN.fld_6110"},
         {{"calc", dir.filePath("missing.json")}, 1, "missing.json: cannot read the file"},
         {{"calc", dir.path()}, 1, "cannot read the file"},
+        {{"calc", strange}, 1, "bad\\nname\\u001B[2J.json: federal: not valid JSON"},
         {{"netfile", "--spouse", examplePath("single-filer.json")}, 1, "spouse: the return has no spouse return"},
         {{"calc", "--module", dir.filePath("libnothing.so"), bad}, 3, "cannot load the Ontario module"},
         {{"calc"}, 2, "usage:"},

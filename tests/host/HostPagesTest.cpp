@@ -213,6 +213,12 @@ TEST(HostPages, ShotsWriteOneImagePerPage) {
         EXPECT_FALSE(image.isNull()) << name.toStdString();
         EXPECT_GE(image.width(), 735) << name.toStdString();
     }
+
+    // Images that cannot be written are one error and exit status 4, never a success.
+    HostRun unwritable = runHost({"shots", file, "/proc/no-such-folder/shots"});
+    EXPECT_EQ(unwritable.exitCode, 4);
+    EXPECT_EQ(unwritable.err.count('\n'), 1) << unwritable.err.toStdString();
+    EXPECT_TRUE(unwritable.out.isEmpty());
 }
 
 // Every bound widget of every page is listed with its registry and field, and every field

@@ -15,9 +15,14 @@ struct HostRun {
     QByteArray err;
 };
 
-inline HostRun runHost(const QStringList& arguments) {
+// Runs a program and collects what it printed; exit code -1 when it did not finish in a
+// minute, -2 when it crashed.
+// The standard output goes to outputFile when one is named.
+inline HostRun runProgram(const QString& program, const QStringList& arguments, const QString& outputFile = QString()) {
     QProcess process;
-    process.start(QString::fromUtf8(ONTARIO_HOST_PATH), arguments);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(program, arguments);
     HostRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -28,6 +33,16 @@ inline HostRun runHost(const QStringList& arguments) {
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+inline HostRun runHost(const QStringList& arguments, const QString& outputFile = QString()) {
+    return runProgram(QString::fromUtf8(ONTARIO_HOST_PATH), arguments, outputFile);
+}
+
+// Runs the program through a shell command, which finds the program as $0 and the given
+// argument as $1: for arguments that are bytes rather than text.
+inline HostRun runHostThroughShell(const QString& command, const QString& argument) {
+    return runProgram("/bin/sh", {"-c", command, QString::fromUtf8(ONTARIO_HOST_PATH), argument});
 }
 
 inline QString examplePath(const char* name) {

@@ -20,6 +20,7 @@
 #include <QJsonObject>
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 using namespace hosttest;
@@ -47,9 +48,17 @@ public:
     }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     double amount() { return chance(0.7) ? pick(kAmounts) : std::round(between(0, 25000000)) / 100.0; }
+    // A day count for a member of that name, or none for any other member.
+    std::optional<double> dayCount(const QString& name) {
+        if (name == "m_dDaysInYear")
+            return chance(0.5) ? 365.0 : 366.0;
+        if (name.startsWith("m_dProrateDays"))
+            return double(between(0, 365));
+        return std::nullopt;
+    }
 
-    // A record's members, each set with a chance; day counts stay in 1 to 366, as a
-    // return's day counts always are.
+    // A record's members, each set with a chance; the days of the year stay 365 or 366 and
+    // each proration count 0 to 365, as a return's day counts always are.
     QJsonObject record(CSettableRecord& kinds, double p) {
         struct Filler : RecordVisitor {
             Generator& g;
@@ -57,8 +66,10 @@ public:
             QJsonObject out;
             Filler(Generator& generator, double probability) : g(generator), p(probability) {}
             void amount(const char* name, double&) override {
-                if (g.chance(p))
-                    out.insert(name, QString(name).contains("Days") ? double(g.between(1, 366)) : g.amount());
+                if (g.chance(p)) {
+                    std::optional<double> days = g.dayCount(name);
+                    out.insert(name, days ? *days : g.amount());
+                }
             }
             void integer(const char* name, int&) override {
                 if (g.chance(p))
@@ -166,6 +177,11 @@ public:
 private:
     std::mt19937 m_random;
 };
+
+// A value built with Qt's JSON classes, as the host's strict reader gives it.
+host::Json strictValue(const QJsonValue& value) {
+    return host::parseDocument(QJsonDocument(QJsonObject{{"v", value}}).toJson())["v"];
+}
 
 // The full road for a return file's text, as JSON text, with the return lines checked.
 QByteArray computeReturn(const QByteArray& json) {
@@ -297,7 +313,7 @@ private:
     };
 
     void fillFederal(TaxData_T1New& r) {
-        host::readRecord(r, g.record(r, 0.5), "federal");
+        host::readRecord(r, strictValue(g.record(r, 0.5)), "federal");
         r.SetDepInfo(&dependants);
     }
 
@@ -312,7 +328,7 @@ private:
     void randomiseSomeFields(CTaxData_Form& form) {
         for (CField* field : form.m_fieldList)
             if (g.chance(0.2))
-                host::setFieldFromJson(*field, g.fieldValue(*field), field->m_name);
+                host::setFieldFromJson(*field, strictValue(g.fieldValue(*field)), field->m_name);
     }
 
     void createForm() {
