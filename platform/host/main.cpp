@@ -18,10 +18,13 @@
 #include "ShownText.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QStringList>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +102,10 @@ void print(const QByteArray& text) { host::writeStandardOutput(text); }
 int runPageCommand(int argc, char** argv, const Options& options, host::Household& household) {
     if (options.command != "show" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a session's runtime folder Qt picks a private one in the temporary folder and
+    // warns on the standard error; name that folder for it, so that an error stays one line.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", (QDir::tempPath() + "/runtime-" + QString::number(getuid())).toLocal8Bit());
     QApplication app(argc, argv);
     host::PageSet pages(household, host::modulePath(options.module));
     if (options.command == "show")
