@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <ostream>
 #include <string>
 
 struct PageCase {
@@ -61,6 +62,9 @@ PageCase pageCase(int recordCount, std::map<std::string, std::string> fieldOfObj
     row.unflaggedCalculated = std::move(unflaggedCalculated);
     return row;
 }
+
+// A row as the test names it: its page class.
+inline void PrintTo(const PageCase& row, std::ostream* out) { *out << row.className; }
 
 inline std::string pageCaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.className; }
 
