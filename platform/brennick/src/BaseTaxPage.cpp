@@ -31,17 +31,12 @@ BaseTaxPage::DialogRunner& dialogRunner() {
     return runner;
 }
 
+// The field a registry maps the object to, or null when the object is not filed there.
 template <typename Widget, typename Field>
 Field* fieldIn(const std::map<Widget*, Field*>& registry, const QObject* object) {
-    for (const auto& entry : registry)
-        if (entry.first == object)
-            return entry.second;
-    return nullptr;
-}
-
-template <typename Widget, typename Field>
-bool filedIn(const std::map<Widget*, Field*>& registry, const QObject* object) {
-    return fieldIn(registry, object) != nullptr;
+    auto* widget = qobject_cast<Widget*>(const_cast<QObject*>(object));
+    const auto found = widget ? registry.find(widget) : registry.end();
+    return found == registry.end() ? nullptr : found->second;
 }
 
 void showChecked(StyledCheckBox* box, const CBoolField& field) {
@@ -229,39 +224,27 @@ void BaseTaxPage::closeWorksheetDialog() {
 
 bool BaseTaxPage::event(QEvent* event) { return QWidget::event(event); }
 
-const char* BaseTaxPage::registryOf(const QObject* object) const {
-    if (filedIn(inputFloatFields, object))
-        return "inputFloatEdits";
-    if (filedIn(calcFloatFields, object))
-        return "calcFloatEdits";
-    if (filedIn(boolFields, object))
-        return "boolCheckBoxes";
-    if (filedIn(radioFields, object))
-        return "radioGroups";
-    if (filedIn(dateFields, object))
-        return "dateEdits";
-    if (filedIn(inputStringFields, object))
-        return "inputStringEdits";
-    if (filedIn(calcStringFields, object))
-        return "calcStringEdits";
-    return nullptr;
+BaseTaxPage::Filing BaseTaxPage::filingOf(const QObject* object) const {
+    if (CField* field = fieldIn(inputFloatFields, object))
+        return {"inputFloatEdits", field};
+    if (CField* field = fieldIn(calcFloatFields, object))
+        return {"calcFloatEdits", field};
+    if (CField* field = fieldIn(boolFields, object))
+        return {"boolCheckBoxes", field};
+    if (CField* field = fieldIn(radioFields, object))
+        return {"radioGroups", field};
+    if (CField* field = fieldIn(dateFields, object))
+        return {"dateEdits", field};
+    if (CField* field = fieldIn(inputStringFields, object))
+        return {"inputStringEdits", field};
+    if (CField* field = fieldIn(calcStringFields, object))
+        return {"calcStringEdits", field};
+    return {nullptr, nullptr};
 }
 
-CField* BaseTaxPage::fieldOf(const QObject* object) const {
-    if (CField* field = fieldIn(inputFloatFields, object))
-        return field;
-    if (CField* field = fieldIn(calcFloatFields, object))
-        return field;
-    if (CField* field = fieldIn(boolFields, object))
-        return field;
-    if (CField* field = fieldIn(radioFields, object))
-        return field;
-    if (CField* field = fieldIn(dateFields, object))
-        return field;
-    if (CField* field = fieldIn(inputStringFields, object))
-        return field;
-    return fieldIn(calcStringFields, object);
-}
+const char* BaseTaxPage::registryOf(const QObject* object) const { return filingOf(object).registry; }
+
+CField* BaseTaxPage::fieldOf(const QObject* object) const { return filingOf(object).field; }
 
 QString BaseTaxPage::formatAmount(double value, int decimals) {
     if (!std::isfinite(value))

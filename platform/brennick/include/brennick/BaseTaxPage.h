@@ -119,6 +119,12 @@ protected:
     CTaxData_Form* m_pForm;
 
 private:
+    // The name registry an object is filed in and the field it shows.
+    struct Filing {
+        const char* registry;
+        CField* field;
+    };
+    Filing filingOf(const QObject* object) const;
     void documentChanged(CField* field);
     void closeWorksheetDialog();
     void showAmount(DoubleLineEdit* edit, const CFloatField& field) const;
