@@ -2,6 +2,7 @@
 // extra displays of lines 65, 68, 57, 77 and 80, the counts of lines 75 and 76, the
 // overwrite boxes created ahead of their counts, page 4's line numbers ahead of their
 // edits, page 3's keyboard order, and the premium table the two last pages share.
+#include "PageChecks.h"
 #include "PageContract.h"
 #include "PageTestSupport.h"
 
@@ -139,12 +140,8 @@ TEST_F(ON428Pages345, Page3ExtraDisplaysShowTheirLinesField) {
 // The two counts show whole numbers; every other edit keeps the edit's default places.
 TEST_F(ON428Pages345, Page3CountsShowWholeNumbers) {
     TaxForm_ON_Tax_tab3 page(3, &form, nullptr);
-    const int defaultPlaces = DoubleLineEdit(nullptr).decimals;
     page.AssociateFormData();
-    for (DoubleLineEdit* edit : page.findChildren<DoubleLineEdit*>()) {
-        const bool count = edit->objectName() == "fld_NumOfDepChildren" || edit->objectName() == "fld_NumOfDisabledDep";
-        EXPECT_EQ(edit->decimals, count ? 0 : defaultPlaces) << edit->objectName().toStdString();
-    }
+    expectAmountDecimals(page, {{"fld_NumOfDepChildren", 0}, {"fld_NumOfDisabledDep", 0}});
     DoubleLineEdit* children = page.inputFloatEdits.at("fld_NumOfDepChildren");
     typeAndReturn(children->lineEdit(), "3");
     EXPECT_DOUBLE_EQ(form.fld_NumOfDepChildren.m_value, 3.0);

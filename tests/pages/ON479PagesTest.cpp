@@ -1,5 +1,6 @@
 // Form ON479 page: the partnership radio group, the masked business number, the three
 // lines other forms supply, and the count of work placements shown without decimals.
+#include "PageChecks.h"
 #include "PageContract.h"
 #include "PageTestSupport.h"
 
@@ -142,8 +143,7 @@ TEST_F(ON479Page, KeepsALinkTheBasePageAlreadyHolds) {
 TEST_F(ON479Page, OnlyTheWorkPlacementsAreShownWithoutDecimals) {
     EXPECT_EQ(child<DoubleLineEdit>("fld_63260")->decimals, 2);
     page.associate();
-    for (auto* edit : page.findChildren<DoubleLineEdit*>())
-        EXPECT_EQ(edit->decimals, edit->objectName() == "fld_63260" ? 0 : 2) << edit->objectName().toStdString();
+    expectAmountDecimals(page, {{"fld_63260", 0}});
     form.fld_63260 = 3;
     form.fld_6320 = 1500;
     page.GetDataFromDoc();
