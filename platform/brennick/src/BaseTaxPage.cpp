@@ -26,6 +26,11 @@ BaseTaxPage::LinkFollowed& linkFollowedHandler() {
     return handler;
 }
 
+BaseTaxPage::EntryNotice& entryNoticeHandler() {
+    static BaseTaxPage::EntryNotice handler;
+    return handler;
+}
+
 BaseTaxPage::DialogRunner& dialogRunner() {
     static BaseTaxPage::DialogRunner runner;
     return runner;
@@ -335,3 +340,10 @@ void BaseTaxPage::setDocumentChangedHandler(DocumentChanged handler) { documentC
 void BaseTaxPage::setLinkFollowedHandler(LinkFollowed handler) { linkFollowedHandler() = std::move(handler); }
 
 void BaseTaxPage::setWorksheetDialogRunner(DialogRunner runner) { dialogRunner() = std::move(runner); }
+
+void BaseTaxPage::setEntryNoticeHandler(EntryNotice handler) { entryNoticeHandler() = std::move(handler); }
+
+void BaseTaxPage::noticeEntry(const QString& message) {
+    if (entryNoticeHandler())
+        entryNoticeHandler()(message);
+}

@@ -91,6 +91,13 @@ public:
     static void setLinkFollowedHandler(LinkFollowed handler);
     static void setWorksheetDialogRunner(DialogRunner runner);
 
+    // One line for the host's status bar saying what became of an entry: refused and why,
+    // replaced by the calculation, a link that opens nothing. The edit widgets and the
+    // worksheet dialogs report through it too; without a handler the line goes nowhere.
+    using EntryNotice = std::function<void(const QString& message)>;
+    static void setEntryNoticeHandler(EntryNotice handler);
+    static void noticeEntry(const QString& message);
+
 public slots:
     void onFloatEditFinished();
     void onStringEditFinished();
