@@ -76,7 +76,15 @@ private:
 // read, and stops at the first fault.
 class StrictBuilder : public nlohmann::json_sax<Json> {
 public:
-    explicit StrictBuilder(const QByteArray& text) : m_text(text), m_readTo(text.constData()) {}
+    StrictBuilder(const QByteArray& text, const JsonShape* shape)
+        : m_text(text), m_rootShape(shape), m_readTo(text.constData()) {}
+    StrictBuilder(const StrictBuilder&) = delete;
+    StrictBuilder& operator=(const StrictBuilder&) = delete;
+    ~StrictBuilder() override {
+        for (Frame& frame : m_frames)
+            releaseJson(frame.value);
+        releaseJson(m_root);
+    }
 
     bool null() override { return add(Json()); }
     bool boolean(bool value) override { return add(Json(value)); }
@@ -93,7 +101,7 @@ public:
 
     bool key(string_t& key) override {
         Frame& top = m_frames.back();
-        const bool duplicate = top.value.contains(key);
+        const bool duplicate = !top.skipped && top.value.contains(key);
         top.key = std::move(key);
         top.hasKey = true;
         top.complete = false;
@@ -140,6 +148,10 @@ private:
         bool hasKey = false;
         // The value under the key, or the list's last item, has been read whole.
         bool complete = false;
+        // What the container may hold; a skipped one is kept empty.
+        const JsonShape* shape = nullptr;
+        bool skipped = false;
+        int items = 0;
     };
 
     // The parser's code for a number too large for a double.
@@ -158,8 +170,38 @@ private:
     bool open(Json container) {
         if (static_cast<int>(m_frames.size()) >= kDeepestNesting)
             return fail(QString("nested deeper than %1 levels").arg(kDeepestNesting));
-        m_frames.push_back({std::move(container), std::string(), false, false});
+        if (!roomForItem())
+            return false;
+        Frame frame;
+        frame.value = std::move(container);
+        if (m_rootShape) {
+            const JsonShape* shape = shapeHere();
+            frame.skipped = !shape || shape->list != frame.value.is_array();
+            frame.shape = frame.skipped ? nullptr : shape;
+        }
+        m_frames.push_back(std::move(frame));
         return true;
+    }
+
+    // The shape of a value where the parser stands; null where only a number, a text or
+    // a flag may stand.
+    const JsonShape* shapeHere() const {
+        if (m_frames.empty())
+            return m_rootShape;
+        const Frame& top = m_frames.back();
+        if (top.skipped)
+            return nullptr;
+        return top.value.is_array() ? top.shape->otherMembers : top.shape->memberShape(top.key);
+    }
+
+    // Whether the list being read has room for one more item.
+    bool roomForItem() {
+        if (m_frames.empty())
+            return true;
+        const Frame& top = m_frames.back();
+        if (!top.shape || !top.shape->list || top.shape->mostItems == 0 || top.items < top.shape->mostItems)
+            return true;
+        return fail(QString::fromUtf8(top.shape->tooMany).arg(top.shape->mostItems));
     }
 
     bool close() {
@@ -183,11 +225,16 @@ private:
             return true;
         }
         Frame& top = m_frames.back();
-        if (top.value.is_array())
-            top.value.push_back(std::move(value));
-        else
-            top.value.emplace(top.key, std::move(value));
+        if (!value.is_structured() && !roomForItem())
+            return false;
+        if (!top.skipped) {
+            if (top.value.is_array())
+                top.value.push_back(std::move(value));
+            else
+                top.value.emplace(top.key, std::move(value));
+        }
         top.complete = true;
+        ++top.items;
         return true;
     }
 
@@ -199,7 +246,7 @@ private:
         for (const Frame& frame : m_frames) {
             const bool pastLastValue = &frame == &m_frames.back() && frame.complete;
             if (frame.value.is_array()) {
-                const int next = static_cast<int>(frame.value.size());
+                const int next = frame.items;
                 path = indexPath(path, pastLastValue && ofLastValue ? next - 1 : next);
             } else if (frame.hasKey && (!pastLastValue || ofLastValue)) {
                 path = childPath(path, QString::fromStdString(frame.key));
@@ -230,6 +277,7 @@ private:
     }
 
     const QByteArray& m_text;
+    const JsonShape* m_rootShape;
     const char* m_readTo;
     int m_valueEnd = 0;
     std::vector<Frame> m_frames;
@@ -239,8 +287,29 @@ private:
 
 }  // namespace
 
-Json parseJson(const QByteArray& text) {
-    StrictBuilder builder(text);
+void releaseJson(Json& value) noexcept {
+    if (value.is_object()) {
+        auto& members = value.get_ref<Json::object_t&>();
+        for (auto& member : members)
+            releaseJson(member.second);
+        members.clear();
+    } else if (value.is_array()) {
+        auto& items = value.get_ref<Json::array_t&>();
+        for (Json& item : items)
+            releaseJson(item);
+        items.clear();
+    }
+}
+
+const JsonShape* JsonShape::memberShape(const std::string& key) const {
+    for (const Member& member : members)
+        if (key == member.key)
+            return member.shape;
+    return otherMembers;
+}
+
+Json parseJson(const QByteArray& text, const JsonShape* shape) {
+    StrictBuilder builder(text, shape);
     if (Json::sax_parse(builder.begin(), builder.end(), &builder))
         builder.checkNothingFollows();
     else if (!builder.error())
@@ -250,8 +319,8 @@ Json parseJson(const QByteArray& text) {
     return builder.take();
 }
 
-Json parseDocument(const QByteArray& text) {
-    Json document = parseJson(text);
+Json parseDocument(const QByteArray& text, const JsonShape* shape) {
+    Json document = parseJson(text, shape);
     if (!document.is_object())
         throw InputError(QString(), "a return is a JSON object at the top level");
     return document;
