@@ -66,8 +66,9 @@ const Grid& partB() {
 }
 
 // Part C, columns: c0 left spacers; c1-7 text; c8-12 narrow text; set D: description
-// c1-12, box c13, edit c14, number c15; set E: description c1-11 with its box right-aligned
-// in the same column c11, edit c12, number c13; c16 the bottom frame only; c17 right margin.
+// c1-12, box c13, edit c14, number c15; set E: description c1-11, edit c12, number c13,
+// where a line with a box (lines 57 and 58) gives c11 to the box and its description c1-10,
+// so that the box hides none of the text; c16 the bottom frame only; c17 right margin.
 const Grid& partC() {
     static const Grid grid{{
         {0, {top()}},
@@ -81,9 +82,9 @@ const Grid& partC() {
         {8, {blank()}},
         {9, {heading(8, c(1, 15), T("Ontario minimum tax carryover"))}},
         {10, {under(c(1, 11), T("Enter the amount from line 55.")), calc(c(12), "fld_b4_61520_1"), num(c(13), "56")}},
-        {11, {under(c(1, 11), T("Enter your Ontario dividend credit from line 61520 of the worksheet ON428")), code(c(11), "61520-"),
+        {11, {under(c(1, 10), T("Enter your Ontario dividend credit from line 61520 of the worksheet ON428")), code(c(11), "61520-"),
               amount(c(12), "fld_6152"), num(c(13), "57")}},
-        {12, {under(c(1, 11), T("Lines 56 minus line 57 (if negative, enter '0')")), op(c(11), "="), calc(c(12), "fld_temp48"), num(c(13), "58")}},
+        {12, {under(c(1, 10), T("Lines 56 minus line 57 (if negative, enter '0')")), op(c(11), "="), calc(c(12), "fld_temp48"), num(c(13), "58")}},
         {13, {under(c(1, 9), T("Amount from line 40427 of your return")), calc(c(10), "fld_427FromS1"), under(c(11), T(" X 33.67% =")),
               calc(c(12), "fld_temp49"), num(c(13), "59")}},
         {14, {under(c(1, 12), T("Enter the amount from line 58 or 59, whichever is less")), code(c(13), "61540-"), calc(c(14), "fld_6154"), num(c(15), "60")}},

@@ -14,9 +14,9 @@ namespace {
 #define T(text) QT_TRANSLATE_NOOP("TaxForm_ON_Tax_tab4", text)
 
 // Lines 84 to 90. Columns: c0 left spacers; c1-14 text (line 87 holds its code box, its
-// amount 62150 and the multiplier inside them, c10-13); c15 operator or code box, c16
-// amount, c17 line number; c18 frames only; c19 right margin. Each line creates its number
-// before its amount edit.
+// amount 62150 and the multiplier inside them, c10-13, its description c1-9 beside the
+// box); c15 operator or code box, c16 amount, c17 line number; c18 frames only; c19 right
+// margin. Each line creates its number before its amount edit.
 Grid linesGrid() {
     return {{
         {0, {frame(c(1, 18), "line"), top(), margin(19)}},
@@ -30,7 +30,7 @@ Grid linesGrid() {
         {7, {check(c(1, 17), "fld_bF6098Qualified",
                    T("Check this box if the donation is qualified for community food program donation tax credit in the tax year."))}},
         {8, {label(c(1, 17), T("Enter the amount of qualifying donations that have also"))}},
-        {9, {under(c(1, 10), T("been claimed as charitable donations")), code(c(10), "62150"), amount(c(11), "fld_6098"),
+        {9, {under(c(1, 9), T("been claimed as charitable donations")), code(c(10), "62150"), amount(c(11), "fld_6098"),
              under(c(13), T(" x 25% =")), op(c(15), "-"), calc(c(16), "fld_FoodCredit"), num(c(17), "87")}},
         {10, {under(c(1, 14), T("Line 86 minus line 87 (if negative, enter '0')")), op(c(15), "="), calc(c(16), "fld_after_FoodCredit"),
               num(c(17), "88")}},
