@@ -4,13 +4,22 @@
 #include "pages/PageBinding.h"
 #include "pages/PageClass.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace page;
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("TaxForm_T1221_tab1", text)
+// The page's tables, in the page class's translation context; T marks every text shown.
+struct PageTables {
+    Q_DECLARE_TR_FUNCTIONS(TaxForm_T1221_tab1)
+
+public:
+    static const Layout& pageLayout();
+};
+
+#define T(text) QT_TR_NOOP(text)
 
 // The ten investment rows of the form.
 constexpr int kInvestmentRows = 10;
@@ -19,8 +28,8 @@ constexpr int kInvestmentRows = 10;
 // identification number edit room for the 20 characters it takes; c7 frames only; c8 right
 // margin. The identification, then ten rows of an identification number and its
 // qualifying expenses, then their total for line 63220 of Form ON479.
-const Layout& pageLayout() {
-    static const Layout table{"TaxForm_T1221_tab1", {Grid{{
+const Layout& PageTables::pageLayout() {
+    static const Layout table{T("TaxForm_T1221_tab1"), {Grid{{
         {0, {top(), frame(c(1, 7), "line"), margin(8)}},
         {1, {}},
         {2, {heading(12, c(1, 6), T("Ontario Flow-Through Share Resource Expenses")).alignment(Qt::AlignHCenter | Qt::AlignVCenter)}},
