@@ -9,10 +9,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSet>
-#include <QFile>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
