@@ -62,6 +62,8 @@ inline GridCell cellOf(const QWidget& page, QWidget* widget) {
 inline void expectAmountDecimals(BaseTaxPage& page, const std::map<std::string, int>& places) {
     const int defaultPlaces = DoubleLineEdit(nullptr).decimals;
     const double value = 1234.5678;
+    // 1234.5678 as an amount edit shows it, by its number of decimal places.
+    const std::map<int, std::string> shown = {{0, "1,235"}, {2, "1,234.57"}, {4, "1,234.5678"}};
     for (auto* registry : {&page.inputFloatFields, &page.calcFloatFields})
         for (const auto& entry : *registry)
             entry.second->m_value = value;
@@ -73,7 +75,8 @@ inline void expectAmountDecimals(BaseTaxPage& page, const std::map<std::string, 
         named += found != places.end();
         const int expected = found == places.end() ? defaultPlaces : found->second;
         EXPECT_EQ(edit->decimals, expected) << name;
-        EXPECT_EQ(edit->text(), BaseTaxPage::formatAmount(value, expected)) << name;
+        ASSERT_EQ(shown.count(expected), 1u) << name << ": no text written for " << expected << " places";
+        EXPECT_EQ(edit->text().toStdString(), shown.at(expected)) << name;
     }
     EXPECT_EQ(named, places.size()) << "an edit the table names is not on the page";
 }
