@@ -82,6 +82,7 @@ struct EditCase {
     const char* value;
     const char* shown;      // the calculated amount that follows
     const char* expected;   // as the page shows it after the recalculation
+    const char* shownOn = nullptr;  // the page that shows it, when not the page typed into
 };
 
 class HostPageEdits : public ::testing::TestWithParam<EditCase> {};
@@ -111,7 +112,9 @@ TEST_P(HostPageEdits, RecalculateAndRefresh) {
     QTest::keyClicks(edit->lineEdit(), QString::fromLatin1(c.value));
     QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(recalculations, 1);
-    EXPECT_EQ(shownAmount(*page, c.shown).toStdString(), c.expected);
+    BaseTaxPage* shownOn = c.shownOn ? pageOf(pages, c.shownOn) : page;
+    ASSERT_NE(shownOn, nullptr) << c.shownOn;
+    EXPECT_EQ(shownAmount(*shownOn, c.shown).toStdString(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostPageEdits,
@@ -134,10 +137,19 @@ INSTANTIATE_TEST_SUITE_P(Pages, HostPageEdits,
                              // A community food program donation of 1,000 (line 62150): a credit of
                              // 25% lowers the Ontario tax on line 90 by 250.
                              EditCase{kAllForms, "TaxForm_ON_Tax_tab4", nullptr, "fld_6098", "1000", "fld_ontax",
-                                      kTaxLessFoodCredit}),
+                                      kTaxLessFoodCredit},
+                             // An edit refreshes the other forms' pages too: ON(S11) line 1 of 300
+                             // is claimed whole on ON428 line 33 (page 2), and line 35 becomes
+                             // 10880 + 300 = 11180, its credit 564.59 and line 90
+                             // 2907.18 - 564.59 + the premium 600 = 2,942.59 (page 4).
+                             EditCase{kAllForms, "TaxForm_ON_Sch11_tab1", nullptr, "fld_1", "300", "fld_5856",
+                                      "300.00", "TaxForm_ON_Tax_tab2"},
+                             EditCase{kAllForms, "TaxForm_ON_Sch11_tab1", nullptr, "fld_1", "300", "fld_ontax",
+                                      "2,942.59", "TaxForm_ON_Tax_tab4"}),
                          [](const ::testing::TestParamInfo<EditCase>& info) {
                              return std::string(info.param.page) + "_" + (info.param.tick ? "ticked_" : "") +
-                                    info.param.typedInto + "_" + info.param.shown;
+                                    info.param.typedInto + "_" + info.param.shown +
+                                    (info.param.shownOn ? std::string("_on_") + info.param.shownOn : "");
                          });
 
 // Rent typed into the first residence row of ON-BEN page 2 changes the trillium estimate.
