@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         if (options.spouse && !input.spouse)
             throw host::InputError("spouse", "the return has no spouse return");
         host::Household household(factory, input);
-        household.calculate();
+        household.calculateSettled();
         if (isPageCommand(options.command))
             return runPageCommand(argc, argv, options, household);
         if (options.command == "netfile")
