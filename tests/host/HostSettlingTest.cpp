@@ -37,11 +37,7 @@ TEST(HostSettling, TheRoadRunsUntilTheTuitionClaimTakesTheAdoptionAmount) {
 
 TEST(HostSettling, CalcAndNetfileShowTheSettledClaim) {
     QTemporaryDir dir;
-    const QString file = dir.filePath("return.json");
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(kAdoptionAndTuition);
-    out.close();
+    const QString file = writeReturnFile(dir, kAdoptionAndTuition);
 
     HostRun json = runHost({"calc", "--json", file});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
