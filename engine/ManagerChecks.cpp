@@ -118,8 +118,11 @@ void checkFiniteAmounts(Messages& messages, const CTaxData_Form* form, const cha
     if (!form)
         return;
     for (const CField* field : form->m_fieldList) {
-        const auto* amount = dynamic_cast<const CFloatField*>(field);
-        if (!amount || std::isfinite(amount->m_value))
+        // The field's own kind, not a cast: a cast compares type names across libraries.
+        const CField::Kind kind = field->kind();
+        if (kind != CField::Kind::Float && kind != CField::Kind::Percent)
+            continue;
+        if (std::isfinite(static_cast<const CFloatField*>(field)->m_value))
             continue;
         const QString code = field->m_nCode != 0 ? QString::number(field->m_nCode) + " " : QString();
         messages.push_back(CString(QString("Field %1(%2) of %3 is not a finite number and is not filed.")
