@@ -74,8 +74,9 @@ inline constexpr const char* kFederalFormKeys[] = {"Sch5",  "Sch2", "Sch9",  "Sc
 constexpr int kMostDependants = 100000;
 constexpr int kMostForeignTaxCreditForms = 1000;
 
-// Reads a return from an object of a return file; throws InputError naming the key path.
-ReturnInput readReturn(const Json& object, const QString& path = QString());
+// Reads a return from an object of a return file, taking the Ontario values out of it
+// rather than copying them; throws InputError naming the key path.
+ReturnInput readReturn(Json& object, const QString& path = QString());
 // A return file is at most 64 MB: a larger one is refused before it is read.
 constexpr long long kLargestReturnFile = 64LL * 1024 * 1024;
 
