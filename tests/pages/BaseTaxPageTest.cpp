@@ -149,6 +149,21 @@ TEST_F(BasePageBehaviour, TextIsCutToItsFieldsLength) {
     EXPECT_EQ(changes.fields.front(), &form.fld_name);
 }
 
+// A text longer than its edit is shown from its beginning, not by its tail: the fill
+// leaves the cursor at the start, also when the user's own entry left it at the end.
+TEST_F(BasePageBehaviour, AFilledTextShowsItsBeginning) {
+    auto* name = page.child<StringLineEdit>("fld_name");
+    auto* number = page.child<StringLineEdit>("fld_number");
+    typeAndReturn(name, QStringLiteral("Adalb"));
+    ASSERT_EQ(name->cursorPosition(), 5);
+    form.fld_number = CString("123456789");
+    page.GetDataFromDoc();
+    EXPECT_EQ(name->text(), "Adalb");
+    EXPECT_EQ(name->cursorPosition(), 0);
+    EXPECT_EQ(number->text(), "123456789");
+    EXPECT_EQ(number->cursorPosition(), 0);
+}
+
 // Nine digits are stored; a partial number stores nothing; an emptied edit clears the
 // stored number (Qt itself reports no end of editing for an empty masked entry).
 TEST_F(BasePageBehaviour, MaskedNumberCanBeEnteredAndCleared) {

@@ -10,14 +10,17 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSet>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -221,6 +224,24 @@ public:
     mutable std::vector<Call> calls;
 };
 
+// A page of the row with its form, and the translation lookups its building made.
+struct BuiltPage {
+    std::unique_ptr<CTaxData_Form> form;
+    std::unique_ptr<BaseTaxPage> page;
+    std::vector<RecordingTranslator::Call> lookups;
+};
+
+BuiltPage buildRecordingLookups(const PageCase& row) {
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    BuiltPage built;
+    built.form = row.makeForm();
+    built.page = row.makePage(1, built.form.get());
+    QCoreApplication::removeTranslator(&translator);
+    built.lookups = std::move(translator.calls);
+    return built;
+}
+
 // The texts a page shows, in creation order: captions, then masks and display formats.
 std::vector<std::string> shownTexts(const page::UiRecord& record) {
     std::vector<std::string> texts;
@@ -245,14 +266,10 @@ std::vector<std::string> shownTexts(const page::UiRecord& record) {
 
 TEST_P(PageContract, EveryTextGoesThroughTranslationInCreationOrder) {
     const PageCase& row = GetParam();
-    RecordingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    auto form = row.makeForm();
-    auto page = row.makePage(1, form.get());
-    QCoreApplication::removeTranslator(&translator);
+    const BuiltPage built = buildRecordingLookups(row);
 
     std::vector<std::string> sources;
-    for (const auto& call : translator.calls) {
+    for (const auto& call : built.lookups) {
         if (call.context != row.className)
             continue;
         EXPECT_EQ(call.n, -1);
@@ -261,7 +278,51 @@ TEST_P(PageContract, EveryTextGoesThroughTranslationInCreationOrder) {
     ASSERT_FALSE(sources.empty());
     EXPECT_EQ(sources.front(), row.className);
     sources.erase(sources.begin());
-    EXPECT_EQ(sources, shownTexts(row.record(*page)));
+    EXPECT_EQ(sources, shownTexts(row.record(*built.page)));
+}
+
+namespace {
+
+using Message = std::pair<std::string, std::string>;  // context, source text
+
+// Every (context, source text) of the catalogue that lupdate extracts from the page
+// sources at build time.
+std::set<Message> catalogueMessages(const QString& path) {
+    std::set<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    std::string context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText().toStdString();
+        else if (xml.name() == QLatin1String("source"))
+            messages.insert({context, xml.readElementText().toStdString()});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+}  // namespace
+
+// A translator gets the page's texts from a catalogue extracted from the sources: each
+// lookup that building the page makes (window title, labels, line numbers, operators,
+// code boxes, captions, masks, display formats) stands in it under the page's context.
+TEST_P(PageContract, EveryLookupStandsInTheExtractedCatalogue) {
+    const QString path = QStringLiteral(ONTARIO_PAGE_CATALOGUE);
+    if (path.isEmpty())
+        GTEST_SKIP() << "lupdate was not found when the build was configured";
+    static const std::set<Message> catalogue = catalogueMessages(path);
+    ASSERT_FALSE(catalogue.empty()) << "no messages in " << path.toStdString();
+
+    const BuiltPage built = buildRecordingLookups(GetParam());
+    ASSERT_FALSE(built.lookups.empty());
+    for (const auto& call : built.lookups)
+        EXPECT_EQ(catalogue.count({call.context, call.source}), 1u)
+            << "\"" << call.source << "\" under " << call.context << " is not in the catalogue";
 }
 
 

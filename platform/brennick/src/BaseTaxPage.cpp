@@ -67,9 +67,12 @@ void showDate(StyledDateEdit* edit, const CDateField& field) {
     edit->setDate(field.m_value.isValid() ? field.m_value : StyledDateEdit::notEntered());
 }
 
+// A filled text shows its beginning: the cursor goes back to the start, so a text longer
+// than its edit is not shown by its tail.
 void showText(StringLineEdit* edit, const CStringField& field) {
     const QSignalBlocker blocker(edit);
     edit->setText(field.m_value);
+    edit->setCursorPosition(0);
 }
 
 // A text as its field may hold it: at most the field's maximum length.
