@@ -2,6 +2,7 @@
 // refreshing every page; one PNG per page; every bound field listed by `pages --json`.
 #include "HostProgramSupport.h"
 #include "ModuleSupport.h"
+#include "WidgetSupport.h"
 
 #include <host/Pages.h>
 #include <host/ReturnInput.h>
@@ -33,27 +34,6 @@ namespace {
 
 using namespace hosttest;
 
-// One widget application for the test process, drawn offscreen, made when a test first
-// needs it and destroyed when the tests end.
-class WidgetApplication : public ::testing::Environment {
-public:
-    void TearDown() override { app.reset(); }
-    std::unique_ptr<QApplication> app;
-};
-
-WidgetApplication* const kWidgetApplication =
-    static_cast<WidgetApplication*>(::testing::AddGlobalTestEnvironment(new WidgetApplication));
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "host_tests";
-    static char* argv[] = {name, nullptr};
-    if (!kWidgetApplication->app) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        kWidgetApplication->app = std::make_unique<QApplication>(argc, argv);
-    }
-}
-
 // A return whose every page-bearing schedule is attached.
 const char kAllForms[] = R"json({"federal": {"m_dLine23600": 52000, "m_dLine26000": 52000},
     "ontario": {"ON(S11)": {"fld_1": 500}, "ON(S12)": {}, "ON479-A": {}, "ON(S2)": {}, "ON428-A": {}, "T1221": {}}})json";
@@ -64,13 +44,6 @@ const char kImmigrantSpouse[] = R"json({"federal": {"m_dLine23600": 52000, "m_dL
 
 // Line 90 of the return above, 2,932.49, less the food donation credit of 250.
 const char kTaxLessFoodCredit[] = "2,682.49";
-
-BaseTaxPage* pageOf(const host::PageSet& pages, const char* className) {
-    for (const host::ShownPage& shown : pages.pages())
-        if (!shown.spouse && shown.page->metaObject()->className() == std::string(className))
-            return shown.page;
-    return nullptr;
-}
 
 QString shownAmount(BaseTaxPage& page, const char* name) {
     auto* edit = page.findChild<DoubleLineEdit*>(QString::fromLatin1(name));

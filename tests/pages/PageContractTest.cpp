@@ -1,7 +1,7 @@
 // The contract of every page: class and meta-object, size and title, the layout record,
 // label numbering, nothing bound before AssociateFormData, and after it every registry
 // entry named, bound to its field, enabled or disabled by kind, and every input reaching
-// its field exactly once.
+// its field exactly once, and every input amount refusing what no line holds.
 #include "PageChecks.h"
 #include "PageContract.h"
 #include "PageTestSupport.h"
@@ -446,5 +446,33 @@ TEST_P(PageContract, RowsShowThePrintedFormsTexts) {
         auto* widget = page->findChild<QWidget*>(QString::fromLatin1(printed.widget));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(rowTextsOf(*page, widget), printed.texts);
+    }
+}
+
+// Every input amount refuses a negative amount and one beyond 10^12, stores nothing, says
+// so in one line naming the line as the page shows it, and takes no more characters than an
+// amount has.
+TEST_P(PageContract, EveryInputAmountRefusesWhatNoLineHolds) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    page->associate();
+    page->GetDataFromDoc();
+    for (const auto& [name, edit] : page->inputFloatEdits) {
+        auto* field = page->inputFloatFields.at(edit);
+        const double before = field->m_value;
+        for (const char* typed : {"-1", "1000000000001"}) {
+            NoticeRecorder notices;
+            ChangeRecorder changes;
+            typeAndReturn(edit->lineEdit(), QString::fromLatin1(typed));
+            EXPECT_EQ(field->m_value, before) << name.toStdString() << " " << typed;
+            EXPECT_TRUE(changes.fields.empty()) << name.toStdString() << " " << typed;
+            ASSERT_EQ(notices.notices.size(), 1u) << name.toStdString() << " " << typed;
+            // Named by its line number or code, or (a row of a table) by its field.
+            const QString& notice = notices.notices.front();
+            EXPECT_TRUE(notice.startsWith(QStringLiteral("Line ")) || notice.startsWith(field->m_name + ":"))
+                << notice.toStdString();
+        }
+        EXPECT_EQ(edit->lineEdit()->maxLength(), DoubleLineEdit::kMaxTextLength) << name.toStdString();
     }
 }
