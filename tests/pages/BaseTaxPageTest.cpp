@@ -285,11 +285,20 @@ TEST(BasePageLinks, FollowingALinkNamesTheSupplyingForm) {
     BaseTaxPage::setLinkFollowedHandler([&](BaseTaxPage&, int lineCode, const LineLink& link) {
         EXPECT_EQ(lineCode, 63050);
         followed = link.m_nFormId;
+        return true;
     });
     page.ShowWorksheetEditDlg(63050, 0);
-    BaseTaxPage::setLinkFollowedHandler(nullptr);
     EXPECT_EQ(followed, 170);
     EXPECT_TRUE(page.lineLinks.at(63050).m_bOpened);
+
+    // A host that has no page of the supplying form opens nothing: the link stays unopened.
+    page.lineLinks.insert({32000, LineLink{false, 11, true}});
+    BaseTaxPage::setLinkFollowedHandler([](BaseTaxPage&, int, const LineLink&) { return false; });
+    page.ShowWorksheetEditDlg(32000, 0);
+    EXPECT_FALSE(page.lineLinks.at(32000).m_bOpened);
+    BaseTaxPage::setLinkFollowedHandler(nullptr);
+    page.ShowWorksheetEditDlg(32000, 0);
+    EXPECT_FALSE(page.lineLinks.at(32000).m_bOpened);
 }
 
 }  // namespace

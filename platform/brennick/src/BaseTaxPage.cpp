@@ -178,9 +178,8 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
     if (link != lineLinks.end()) {
         if (!link->second.m_bActive)
             return;
-        link->second.m_bOpened = true;
-        if (linkFollowedHandler())
-            linkFollowedHandler()(*this, lineCode, link->second);
+        if (linkFollowedHandler() && linkFollowedHandler()(*this, lineCode, link->second))
+            link->second.m_bOpened = true;
         return;
     }
     // One worksheet dialog at a time: asked again while it is open (from inside it), the
