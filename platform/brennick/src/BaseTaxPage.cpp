@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -296,7 +297,8 @@ QString BaseTaxPage::formatAmount(double value, int decimals) {
     const int places = decimals < 0 ? 2 : decimals;
     QString text = QLocale(QLocale::English).toString(value, 'f', places);
     // An amount that rounds to zero at these places shows no sign ("-0.001" is "0.00").
-    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    const auto nonZeroDigit = [](QChar ch) { return ch >= QLatin1Char('1') && ch <= QLatin1Char('9'); };
+    if (text.startsWith(QLatin1Char('-')) && std::none_of(text.begin(), text.end(), nonZeroDigit))
         text.remove(0, 1);
     return text;
 }
