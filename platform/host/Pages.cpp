@@ -309,6 +309,7 @@ bool PagesWindow::openLinkedForm(BaseTaxPage& from, int lineCode, const LineLink
     for (size_t i = 0; i < shown.size(); ++i)
         if (shown[i].formId == link.m_nFormId && shown[i].spouse == spouse) {
             showTab(static_cast<int>(i));
+            statusBar()->clearMessage();
             return true;
         }
     statusBar()->showMessage(
