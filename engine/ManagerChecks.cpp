@@ -117,9 +117,8 @@ void checkFoodDonation(Messages& messages, const TaxData_Sch9* pSch9, const TaxD
 void checkFiniteAmounts(Messages& messages, const CTaxData_Form* form, const char* formName) {
     if (!form)
         return;
-    for (const CField* field : form->m_fieldList) {
-        const auto* amount = dynamic_cast<const CFloatField*>(field);
-        if (!amount || std::isfinite(amount->m_value))
+    for (const CFloatField* field : form->amountFields()) {
+        if (std::isfinite(field->m_value))
             continue;
         const QString code = field->m_nCode != 0 ? QString::number(field->m_nCode) + " " : QString();
         messages.push_back(CString(QString("Field %1(%2) of %3 is not a finite number and is not filed.")

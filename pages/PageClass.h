@@ -7,7 +7,7 @@
 #include <memory>
 
 #define ONTARIO_PAGE_CLASS(Page)                                                                     \
-    Ui_##Page::Ui_##Page() : UiRecord(PageTables::pageLayout()) {}                                               \
+    Ui_##Page::Ui_##Page() : UiRecord(PageTables::pageLayout()) {}                                   \
     Page::Page(int pageNumber, CTaxData_Form* form, QWidget* parent)                                 \
         : BaseTaxPage(pageNumber, form, parent), m_ui(std::make_unique<Ui_##Page>()) {               \
         m_ui->setupUi(this);                                                                         \

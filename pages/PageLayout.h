@@ -6,7 +6,7 @@
 // every convention of the pages: creation order, object names, label numbering, fonts,
 // spacers, frames, button groups, translated texts.
 //
-//   { 4, { under(c(1, 13), T("Amount from line 1")), amount(c(15), "fld_1"), num(c(16), "1") } },
+//   { 4, { under(c(1, 13), T("Amount from line 1")), amount(c(15), "fld_1"), num(c(16), T("1")) } },
 //
 // Texts are the source texts of the translation lookup, with the page class as context.
 // Each page writes its tables as static members of a struct that declares the page class

@@ -94,21 +94,27 @@ std::int64_t NetfileWriter::toCents(double v) {
     return saturatedInt64(nudged * 100.0);
 }
 
-// The line is written by its length, so that no byte of the value can end it early.
-void NetfileWriter::emitLine(int code, const std::string& valueElement, const NetfileLineStru& record) {
-    if (m_param.pFile) {
-        const std::string line = "<comm:ReturnLine>\n<comm:FieldCode>" + std::to_string(code) +
-                                 "</comm:FieldCode>\n" + valueElement + "</comm:ReturnLine>\n";
-        std::fwrite(line.data(), 1, line.size(), m_param.pFile);
-    }
+// The value element is written by its length, so that no byte of the value can end it early.
+void NetfileWriter::printLine(int code, const char* valueElement, size_t length) {
+    std::fprintf(m_param.pFile, "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n", code);
+    std::fwrite(valueElement, 1, length, m_param.pFile);
+    std::fputs("</comm:ReturnLine>\n", m_param.pFile);
+}
+
+// Without a stream the line is only recorded and counted.
+void NetfileWriter::recordLine(int code, const NetfileLineStru& record) {
     m_param.pLineMap->insert({code, record});  // keeps the first value of a code
     ++*m_param.pLineCount;
 }
 
 void NetfileWriter::emitNumber(int code, std::int64_t printed, const NetfileLineStru& record) {
-    char element[64];
-    std::snprintf(element, sizeof element, "<comm:FieldValue>%" PRId64 "</comm:FieldValue>\n", printed);
-    emitLine(code, element, record);
+    if (m_param.pFile) {
+        char element[64];
+        const int length =
+            std::snprintf(element, sizeof element, "<comm:FieldValue>%" PRId64 "</comm:FieldValue>\n", printed);
+        printLine(code, element, static_cast<size_t>(length));
+    }
+    recordLine(code, record);
 }
 
 void NetfileWriter::dollars(int code, double v) {
@@ -160,13 +166,16 @@ void NetfileWriter::count(int code, double v) {
 // always well-formed and the nine bytes printed and recorded are the same.
 void NetfileWriter::text(int code, const CString& value) {
     std::string cut = utf8Prefix(xmlCharactersOnly(value).toUtf8(), kTextBytes);
-    std::string padded = std::string(static_cast<size_t>(kTextBytes) - cut.size(), ' ') + cut;
-    std::string element = "<comm:FieldValue>" + xmlEscaped(padded) + "</comm:FieldValue>\n";
-    NetfileLineStru record;
-    record.kind = NETFILE_TEXT;
-    std::memset(record.value.szValue, 0, sizeof record.value.szValue);
-    std::memcpy(record.value.szValue, cut.data(), cut.size());
-    emitLine(code, element, record);
+    if (m_param.pFile) {
+        const std::string padded = std::string(static_cast<size_t>(kTextBytes) - cut.size(), ' ') + cut;
+        const std::string element = "<comm:FieldValue>" + xmlEscaped(padded) + "</comm:FieldValue>\n";
+        printLine(code, element.data(), element.size());
+    }
+    NetfileLineStru line;
+    line.kind = NETFILE_TEXT;
+    std::memset(line.value.szValue, 0, sizeof line.value.szValue);
+    std::memcpy(line.value.szValue, cut.data(), cut.size());
+    recordLine(code, line);
 }
 
 }  // namespace ontario

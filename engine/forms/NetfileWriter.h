@@ -35,8 +35,10 @@ public:
     static std::int64_t toCents(double v);
 
 private:
-    // Named so as not to meet Qt's emit keyword.
-    void emitLine(int code, const std::string& valueElement, const NetfileLineStru& record);
+    // The line printed to the host's stream, when there is one.
+    void printLine(int code, const char* valueElement, size_t length);
+    // The line inserted into the field-code map and counted.
+    void recordLine(int code, const NetfileLineStru& record);
     NetfileGenObjParamStru& m_param;
 };
 

@@ -8,8 +8,71 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace host {
+
+// One stream for every form and every calculation of a return: the bytes a form prints go
+// into that form's text, handed over when the form is done.
+class Filer::LineStream {
+public:
+    LineStream() {
+        cookie_io_functions_t io{};
+        io.write = &LineStream::write;
+        m_file = fopencookie(this, "w", io);
+        if (!m_file)
+            throw std::bad_alloc();
+    }
+    ~LineStream() { std::fclose(m_file); }
+    LineStream(const LineStream&) = delete;
+    LineStream& operator=(const LineStream&) = delete;
+
+    // The form's return lines, printed into text. What a form that failed midway left in
+    // the stream is dropped, so that it never reaches the next form's text.
+    void writeForm(CTaxData_Form& form, NetfileGenObjParamStru& param, QByteArray& text) {
+        m_text = &text;
+        param.pFile = m_file;
+        bool failed = false;
+        try {
+            form.WriteNetfile(0, param);
+            failed = std::fflush(m_file) != 0 || m_failed;
+        } catch (...) {
+            drop();
+            throw;
+        }
+        if (failed) {
+            drop();
+            throw std::bad_alloc();
+        }
+        m_text = nullptr;
+    }
+
+private:
+    void drop() {
+        m_text = nullptr;
+        std::fflush(m_file);
+        std::clearerr(m_file);
+        m_failed = false;
+    }
+
+    // Bytes with no form's text to go to are dropped. A text that cannot grow is a failed write (0 bytes taken), reported once the form is done.
+    static ssize_t write(void* cookie, const char* data, size_t size) {
+        auto* self = static_cast<LineStream*>(cookie);
+        if (!self->m_text)
+            return static_cast<ssize_t>(size);
+        try {
+            self->m_text->append(data, static_cast<int>(size));
+        } catch (...) {
+            self->m_failed = true;
+            return 0;
+        }
+        return static_cast<ssize_t>(size);
+    }
+
+    FILE* m_file = nullptr;
+    QByteArray* m_text = nullptr;
+    bool m_failed = false;
+};
 
 Filer::Filer(GetTaxManagerFn factory, ReturnInput& input, bool coupled)
     : summaryRecord(std::make_unique<ProvSummaryRecord>()), m_input(input), m_coupled(coupled),
@@ -151,15 +214,35 @@ void Filer::tax() {
 
 void Filer::estimates() { m_manager->CalcBenefitEstimates(nullptr, &federal(), &estimateRecord); }
 
+// Every entry back to the value of a fresh record: amounts 0, the separate-residence
+// entry 0, the partnership answer unanswered (-1) and its text empty.
+void clearSummary(ProvSummaryRecord& summary) {
+    summary.m_tuitionCarryForward = 0.0;
+    for (SummaryAmount& entry : summary.m_runA)
+        entry = 0.0;
+    summary.m_nSeparateResidence = 0;
+    for (SummaryAmount& entry : summary.m_runC)
+        entry = 0.0;
+    summary.m_nPartnership = -1;
+    summary.m_partnershipText.clear();
+    for (SummaryAmount& entry : summary.m_runD)
+        entry = 0.0;
+}
+
 void Filer::summary() {
-    // A fresh record for each calculation: the manager writes only the Ontario entries.
-    summaryRecord = std::make_unique<ProvSummaryRecord>();
+    // Each calculation starts from a cleared record: the manager writes only the Ontario entries.
+    clearSummary(*summaryRecord);
     m_manager->FillProvSummary(summaryRecord.get(), nullptr, nullptr, nullptr);
 }
 
-void Filer::addMessages(const QString& source, const char* check, std::list<CString>& texts) {
+// The source and check are made text only for a check that said something.
+void Filer::addMessages(const char* source, const char* check, std::list<CString>& texts) {
+    if (texts.empty())
+        return;
+    const QString sourceText = QString::fromUtf8(source);
+    const QString checkText = QString::fromLatin1(check);
     for (const CString& text : texts)
-        messages.push_back({source, QString::fromLatin1(check), text});
+        messages.push_back({sourceText, checkText, text});
     texts.clear();
 }
 
@@ -194,23 +277,16 @@ void Filer::writeReturnLines(LineOutput output) {
     NetfileGenObjParamStru param;
     param.pLineCount = &lineCount;
     param.pLineMap = &lineMap;
+    if (output == LineOutput::Text && !m_lineStream)
+        m_lineStream = std::make_unique<LineStream>();
     for (AttachedForm& attached : m_forms) {
         attached.returnLines.clear();
-        if (output == LineOutput::NullStream) {
-            param.pFile = nullptr;
-            attached.form->WriteNetfile(0, param);
+        if (output == LineOutput::Text) {
+            m_lineStream->writeForm(*attached.form, param, attached.returnLines);
             continue;
         }
-        char* buffer = nullptr;
-        size_t size = 0;
-        FILE* stream = open_memstream(&buffer, &size);
-        if (!stream)
-            throw std::bad_alloc();
-        param.pFile = stream;
+        param.pFile = nullptr;
         attached.form->WriteNetfile(0, param);
-        std::fclose(stream);
-        attached.returnLines = QByteArray(buffer, static_cast<int>(size));
-        std::free(buffer);
     }
 }
 

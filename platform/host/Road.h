@@ -42,6 +42,9 @@ struct Settling {
     bool settled = false;
 };
 
+// The provincial summary as a fresh record holds it, kept in place for the next calculation.
+void clearSummary(ProvSummaryRecord& summary);
+
 // Where the return lines go: into text kept per form, or into a null stream (counted
 // and recorded only, as when the host only needs the field-code map).
 enum class LineOutput { Text, NullStream };
@@ -87,12 +90,15 @@ private:
     void describeReturn(CTaxData_Form& form) const;
     bool hasFederalForm(int federalFormId) const;
     bool wantsForm(const OntarioFormKind& kind) const;
-    void addMessages(const QString& source, const char* check, std::list<CString>& texts);
+    void addMessages(const char* source, const char* check, std::list<CString>& texts);
+
+    class LineStream;
 
     ReturnInput& m_input;
     bool m_coupled;
     std::unique_ptr<CProvincialTaxManager> m_manager;
     std::vector<AttachedForm> m_forms;
+    std::unique_ptr<LineStream> m_lineStream;  // made on the first calculation that keeps the text
 };
 
 // The filer and, for a couple, the spouse.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -280,6 +281,34 @@ TEST(CheckFormConsistency, AnAmountThatIsNotAFiniteNumberIsNamedAndNotFiled) {
     f.r.onben().WriteNetfile(0, filing.param);
     EXPECT_EQ(filing.lines.count(58040) + filing.lines.count(59120) + filing.lines.count(61100), 0u);
     EXPECT_EQ(filing.text().find("9200000000000000000"), std::string::npos);
+}
+
+// The check names the amounts of the forms attached at the time it runs: a form attached
+// after an earlier check, and a form deleted and made again, which may well take the
+// deleted form's address.
+TEST(CheckFormConsistency, AFormAttachedOrMadeAgainAfterAnEarlierCheckHasItsAmountsChecked) {
+    const std::string on428Infinite = "Field 58040 (fld_5804) of ON428 is not a finite number and is not filed.";
+    Filing f;
+    ASSERT_TRUE(check(f).empty());
+    f.sch2.emplace();
+    f.r.attach(FORM_ON_SCH2);
+    f.r.manager.m_pONSch2->fld_59120.m_value = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(check(f), (std::vector<std::string>{
+                            "Field 59120 (fld_59120) of ON(S2) is not a finite number and is not filed."}));
+    f.r.manager.m_pONSch2->fld_59120.m_value = 0.0;
+
+    f.on428().fld_5804.m_value = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(check(f), (std::vector<std::string>{on428Infinite}));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto held = std::find(f.r.forms.begin(), f.r.forms.end(), &f.on428());
+        ASSERT_NE(held, f.r.forms.end());
+        f.r.manager.DeleteFormData(*held, true);
+        *held = f.r.manager.CreateFormData(FORM_ON428, true);
+        EXPECT_TRUE(check(f).empty());
+        f.on428().fld_5804.m_value = std::numeric_limits<double>::infinity();
+        EXPECT_EQ(check(f), (std::vector<std::string>{on428Infinite}));
+    }
 }
 
 }  // namespace

@@ -126,12 +126,12 @@ struct AmountEntry {
     const char* shown;
 };
 
-// Separators and a dollar sign are allowed; an emptied edit is 0; text that is no amount
-// leaves the field as it was and shows it again.
+// Separators and a dollar sign are allowed; an emptied edit is 0; "-0" is 0. (Text that is
+// no amount, and a negative amount, are refused: the entry rules' tests.)
 TEST_F(BasePageBehaviour, StoresTypedAmounts) {
     const AmountEntry entries[] = {
         {"1,500.25", 1500.25, "1,500.25"}, {"$75", 75, "75.00"}, {"", 0, "0.00"},
-        {"-12.5", -12.5, "-12.50"},        {"abc", -12.5, "-12.50"},
+        {"12.5", 12.5, "12.50"},           {"-0", 0, "0.00"},
     };
     auto* edit = page.child<DoubleLineEdit>("fld_amount");
     for (const AmountEntry& entry : entries) {

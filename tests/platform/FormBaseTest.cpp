@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class SampleForm : public CTaxData_Form {
@@ -31,6 +33,27 @@ TEST(FormBase, FieldListHoldsNamedFieldsInRegistrationOrder) {
     EXPECT_EQ(form.m_fieldList[2], &form.fld_text);
     EXPECT_EQ(form.findField("fld_box"), &form.fld_box);
     EXPECT_EQ(form.findField("m_unnamed"), nullptr);
+}
+
+// A form that registers one more field after it is made, as a form gaining a line does.
+class GrowingForm : public SampleForm {
+public:
+    void registerRate() { registerField(fld_rate, "fld_rate"); }
+    void registerCount() { registerField(fld_count, "fld_count"); }
+    CPercentField fld_rate{0.0, 2, false, 0};
+    CIntField fld_count{3, 0, 0, 0, 0};
+};
+
+TEST(FormBase, AmountFieldsAreTheAmountsAndPercentagesOfTheFieldListEvenOnesRegisteredLater) {
+    GrowingForm form;
+    EXPECT_EQ(form.amountFields(), (std::vector<const CFloatField*>{&form.fld_a}));
+    form.registerCount();
+    form.registerRate();
+    EXPECT_EQ(form.amountFields(), (std::vector<const CFloatField*>{&form.fld_a, &form.fld_rate}));
+    // A field put on the list without registration is listed too.
+    form.m_fieldList.push_back(&form.m_unnamed);
+    EXPECT_EQ(form.amountFields(),
+              (std::vector<const CFloatField*>{&form.fld_a, &form.fld_rate, &form.m_unnamed}));
 }
 
 TEST(FormBase, AssignmentCopiesValuesOfTheSameForm) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
@@ -115,7 +116,7 @@ void BaseTaxPage::onFocussed(bool, StringLineEdit*) {}
 
 void BaseTaxPage::showAmount(DoubleLineEdit* edit, const CFloatField& field) const {
     const QSignalBlocker blocker(edit);
-    edit->setText(formatAmount(field.m_value, edit->decimals));
+    edit->showAmount(field.m_value);
 }
 
 void BaseTaxPage::GetDataFromDoc() {
@@ -138,7 +139,8 @@ void BaseTaxPage::GetDataFromDoc() {
 void BaseTaxPage::PutDataToDoc() {
     for (const auto& [edit, field] : inputFloatFields) {
         double value = 0;
-        if (parseAmount(edit->text(), value))
+        QString refusal;
+        if (edit->isEdited() && edit->readAmount(value, refusal))
             *field = value;
     }
     for (const auto& [box, field] : boolFields)
@@ -198,7 +200,13 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
             link->second.m_bOpened = true;
         return;
     }
-    closeWorksheetDialog();
+    // One worksheet dialog at a time: asked again while it is open (from inside it), the
+    // open one is brought forward rather than freed under its own event loop.
+    if (m_worksheetDialog) {
+        m_worksheetDialog->raise();
+        m_worksheetDialog->activateWindow();
+        return;
+    }
     QString title;
     getWSDefaultTitle(lineCode, title);
     std::list<PpgWizardPage*> pages;
@@ -222,26 +230,42 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     box->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    // OK takes the entries only when every one can be stored; a refused one is said.
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, pages] {
+        for (PpgWizardPage* page : pages)
+            if (!page->CheckEntries())
+                return;
+        dialog->accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    // The host may delete the form, or this page with the dialog, while the dialog runs: the
+    // dialog then closes, and nothing of the page or its form is used afterwards.
+    const QPointer<BaseTaxPage> page(this);
+    const QPointer<CTaxData_Form> form(m_pForm);
+    if (m_pForm)
+        connect(m_pForm, &QObject::destroyed, dialog, &QDialog::reject);
 
     if (dialogRunner())
         dialogRunner()(*dialog);
     else
         dialog->exec();
-    if (m_worksheetDialog && dialog->result() == QDialog::Accepted) {
-        for (PpgWizardPage* page : pages) {
-            page->PutDataToDoc();
-            page->GetDataFromDoc();
+    if (!page)
+        return;
+    if (m_worksheetDialog && form == m_pForm && dialog->result() == QDialog::Accepted) {
+        for (PpgWizardPage* sheet : pages) {
+            sheet->PutDataToDoc();
+            sheet->GetDataFromDoc();
         }
         const std::vector<DoubleLineEdit*> entries = enteredAmounts(pages);
         const QStringList stored = textsOf(entries);
         documentChanged(nullptr);
+        if (!page)
+            return;
         // The recalculation may replace what the worksheet stored (a return without a
         // spouse takes the federal adoption worksheet): say so rather than drop the entry.
-        if (m_worksheetDialog) {
-            for (PpgWizardPage* page : pages)
-                page->GetDataFromDoc();
+        if (m_worksheetDialog && form == m_pForm) {
+            for (PpgWizardPage* sheet : pages)
+                sheet->GetDataFromDoc();
             const QStringList held = textsOf(entries);
             for (int i = 0; i < stored.size(); ++i)
                 if (held[i] != stored[i]) {
@@ -284,6 +308,21 @@ BaseTaxPage::Filing BaseTaxPage::filingOf(const QObject* object) const {
     return {nullptr, nullptr};
 }
 
+// The line's name as the page shows it: its return line code for a field that has one, else
+// the line number beside the edit, else the field's name.
+QString BaseTaxPage::lineName(const QWidget* widget, const CField& field) {
+    constexpr int kFirstLineCode = 10000;
+    if (field.m_nCode >= kFirstLineCode)
+        return tr("Line %1").arg(field.m_nCode);
+    static const QRegularExpression lineNumber(QStringLiteral("^\\s*(\\d+)\\s*[-+=]?\\s*$"));
+    for (const QString& text : labelsBeside(widget)) {
+        const QRegularExpressionMatch match = lineNumber.match(text);
+        if (match.hasMatch())
+            return tr("Line %1").arg(match.captured(1));
+    }
+    return field.m_name;
+}
+
 const char* BaseTaxPage::registryOf(const QObject* object) const { return filingOf(object).registry; }
 
 CField* BaseTaxPage::fieldOf(const QObject* object) const { return filingOf(object).field; }
@@ -292,7 +331,11 @@ QString BaseTaxPage::formatAmount(double value, int decimals) {
     if (!std::isfinite(value))
         return QString();
     const int places = decimals < 0 ? 2 : decimals;
-    return QLocale(QLocale::English).toString(value, 'f', places);
+    QString text = QLocale(QLocale::English).toString(value, 'f', places);
+    // An amount that rounds to zero at these places shows no sign ("-0.001" is "0.00").
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.remove(0, 1);
+    return text;
 }
 
 bool BaseTaxPage::parseAmount(const QString& text, double& value) {
@@ -310,14 +353,22 @@ bool BaseTaxPage::parseAmount(const QString& text, double& value) {
     return true;
 }
 
+// Only a text the user changed is stored. A refused entry is said in the status line and
+// stays on screen while the user is still in the edit; leaving it shows the stored amount.
 void BaseTaxPage::onFloatEditFinished() {
     auto* edit = qobject_cast<DoubleLineEdit*>(sender());
     CFloatField* field = fieldIn(inputFloatFields, edit);
-    if (!field)
+    if (!field || !edit->isEdited())
         return;
     double value = 0;
-    const bool valid = parseAmount(edit->text(), value);
-    const bool changed = valid && value != field->m_value;
+    QString refusal;
+    if (!edit->readAmount(value, refusal)) {
+        noticeEntry(QStringLiteral("%1: %2").arg(lineName(edit, *field), refusal));
+        if (!edit->lineEdit()->hasFocus())
+            showAmount(edit, *field);
+        return;
+    }
+    const bool changed = value != field->m_value;
     if (changed)
         *field = value;
     showAmount(edit, *field);
@@ -330,6 +381,16 @@ void BaseTaxPage::onStringEditFinished() {
     CStringField* field = fieldIn(inputStringFields, edit);
     if (!field)
         return;
+    // A partly typed masked number is refused: said, kept while the user is in the edit,
+    // and the stored text shown again once they leave it.
+    if (edit->isIncomplete()) {
+        noticeEntry(tr("%1: \"%2\" is incomplete: the line takes %3 characters")
+                        .arg(lineName(edit, *field), edit->text())
+                        .arg(edit->maxLength()));
+        if (!edit->hasFocus())
+            showText(edit, *field);
+        return;
+    }
     const QString text = fitted(edit->text(), *field);
     if (text == field->m_value)
         return;

@@ -79,6 +79,8 @@ public:
     // Amount text as the edits show it: thousands separated, `decimals` places; and back
     // (separators and blanks allowed; an empty text is 0).
     static QString formatAmount(double value, int decimals);
+    // The name of a widget's line in the status line: "Line 63110".
+    static QString lineName(const QWidget* widget, const CField& field);
     static bool parseAmount(const QString& text, double& value);
 
     // The host's callbacks: the document changed (after a widget's value was stored into

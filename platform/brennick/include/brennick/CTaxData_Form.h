@@ -70,6 +70,10 @@ public:
     ENUMTYPE_FORM formId() const { return m_nFormId; }
     // Field of the field list by registered name, or null.
     CField* findField(const QString& name) const;
+    // The amount fields (amounts and percentages) of the field list, in list order. Listed
+    // once and listed again after a field joins the list, so that a check walking every
+    // amount on each calculation asks no field its kind.
+    const std::vector<const CFloatField*>& amountFields() const;
 
     std::vector<CField*> m_fieldList;
     std::list<CWSBaseData*> m_worksheetList;
@@ -86,6 +90,11 @@ protected:
     void registerField(CField& field, const char* name);
     // Appends a named worksheet at the end of the worksheet list, then names it.
     void registerWorksheet(CWSBaseData& worksheet, const char* name);
+
+private:
+    mutable std::vector<const CFloatField*> m_amountFields;
+    mutable bool m_amountFieldsListed = false;
+    mutable size_t m_amountFieldsOf = 0;  // the length of the field list they were listed from
 };
 
 // Provincial tax form (Form 428 of a province).
