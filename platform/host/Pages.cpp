@@ -110,9 +110,12 @@ QString heldText(const BaseTaxPage& page, const CField& field) {
     return QString();
 }
 
-// A line by its field code, a field without one by its name.
-QString lineName(const CField& field) {
-    return field.m_nCode > 0 ? QStringLiteral("Line %1").arg(field.m_nCode) : QString(field.m_name);
+// A line by its field code; a field without one by its form and name.
+QString lineName(const ShownPage* shown, const CField& field) {
+    if (field.m_nCode > 0)
+        return QStringLiteral("Line %1").arg(field.m_nCode);
+    const QString form = shown ? QString::fromLatin1(shown->formKey) + QLatin1Char(' ') : QString();
+    return (shown && shown->spouse ? QStringLiteral("Spouse ") : QString()) + form + QString(field.m_name);
 }
 
 }  // namespace
@@ -129,7 +132,8 @@ void PageSet::recalculateOnEdit(std::function<void()> afterRecalculation) {
         QStringList notices;
         const QString held = field ? heldText(page, *field) : QString();
         if (held != stored)
-            notices << QStringLiteral("%1: %2 was replaced by %3 from the calculation").arg(lineName(*field), stored, held);
+            notices << QStringLiteral("%1: %2 was replaced by %3 from the calculation")
+                           .arg(lineName(find(&page), *field), stored, held);
         if (!settling.settled)
             notices << unsettledNotice(settling);
         if (!notices.isEmpty())

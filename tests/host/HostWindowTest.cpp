@@ -138,6 +138,18 @@ void type(DoubleLineEdit& edit, const char* value) {
     QTest::keyClick(edit.lineEdit(), Qt::Key_Return);
 }
 
+// In a couple Schedule ON(S2) takes the spouse's amounts as they are: its overwrite box, a
+// field without a line code, is named by its form and name.
+TEST(HostWindow, AReplacedEntryWithoutALineCodeIsNamedByItsForm) {
+    Shown shown(kEveryFormCouple);
+    auto* overwrite = pageOf(shown.pages, "TaxForm_ON_Sch2_tab1")->findChild<StyledCheckBox*>("fld_overwrite_5902");
+    ASSERT_NE(overwrite, nullptr);
+    overwrite->click();
+    EXPECT_EQ(shown.window.statusBar()->currentMessage().toStdString(),
+              "ON(S2) fld_overwrite_5902: ticked was replaced by not ticked from the calculation");
+    EXPECT_FALSE(overwrite->isChecked());
+}
+
 // An entry the calculation replaces is named in the status bar with what was typed and what
 // the calculation put there; an entry that stays leaves the status bar empty.
 TEST(HostWindow, TheStatusBarSaysWhenTheCalculationReplacesAnEntry) {
