@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <list>
 
 namespace host {
@@ -232,12 +233,12 @@ QString tabCaption(const ShownPage& shown) {
 }
 
 // Height of the message list, in rows of text, when the window opens.
-constexpr int kMessageRows = 6;
+constexpr int kMessageRows = 4;
 
 }  // namespace
 
 PagesWindow::PagesWindow(PageSet& pages, const QString& title)
-    : m_pages(pages), m_tabs(new QTabWidget), m_messages(new QListWidget) {
+    : m_pages(pages), m_splitter(new QSplitter(Qt::Vertical)), m_tabs(new QTabWidget), m_messages(new QListWidget) {
     setWindowTitle(title);
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_messages->setObjectName(QStringLiteral("messages"));
@@ -249,14 +250,13 @@ PagesWindow::PagesWindow(PageSet& pages, const QString& title)
         area->setWidget(shown.page);
         m_tabs->addTab(area, tabCaption(shown));
     }
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(m_messages);
-    splitter->setStretchFactor(0, 1);
-    splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_tabs);
+    m_splitter->addWidget(m_messages);
+    // A larger window gives its room to the pages; the list keeps its rows.
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setChildrenCollapsible(false);
     m_messages->setMinimumHeight(2 * fontMetrics().lineSpacing());
-    splitter->setSizes({sizeHint().height(), kMessageRows * fontMetrics().lineSpacing()});
-    setCentralWidget(splitter);
+    setCentralWidget(m_splitter);
     // The scroll areas let the window be of any size: its layout sets it no minimum (which
     // the offscreen platform could not apply anyway, and would say so on the standard error).
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -279,6 +279,17 @@ PagesWindow::~PagesWindow() {
     for (int i = 0; i < m_tabs->count(); ++i)
         if (QWidget* page = scrollArea(i).takeWidget())
             page->setParent(nullptr);
+}
+
+// The message list opens with its rows of text, the pages take the rest.
+void PagesWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_messagesPlaced)
+        return;
+    m_messagesPlaced = true;
+    const int list = kMessageRows * fontMetrics().lineSpacing() + 2 * m_messages->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_splitter->setSizes({std::max(0, m_splitter->height() - list - m_splitter->handleWidth()), list});
 }
 
 QScrollArea& PagesWindow::scrollArea(int index) const { return *static_cast<QScrollArea*>(m_tabs->widget(index)); }
