@@ -6,10 +6,14 @@
 // every convention of the pages: creation order, object names, label numbering, fonts,
 // spacers, frames, button groups, translated texts.
 //
-//   { 4, { under(c(1, 13), T("Amount from line 1")), amount(c(15), "fld_1"), num(c(16), "1") } },
+//   { 4, { under(c(1, 13), T("Amount from line 1")), amount(c(15), "fld_1"), num(c(16), T("1")) } },
 //
-// Texts are the source texts of the translation lookup; each page wraps them in
-// QT_TRANSLATE_NOOP with its class name so that they can be extracted for translation.
+// Texts are the source texts of the translation lookup, with the page class as context.
+// Each page writes its tables as static members of a struct that declares the page class
+// as its translation context (Q_DECLARE_TR_FUNCTIONS) and marks every text, line numbers,
+// operators and code boxes included, with T, its spelling of QT_TR_NOOP; lupdate, told
+// that T is QT_TR_NOOP, extracts them into the catalogue under the page class. A bare
+// string is an object name.
 #include <QByteArray>
 #include <QSizePolicy>
 #include <Qt>
@@ -123,8 +127,9 @@ inline Cell heading(int points, Span s, const char* text) {
 inline Cell op(Span s, const char* text) { return {CellKind::Op, s, text}; }
 inline Cell code(Span s, const char* text) { return {CellKind::Code, s, text}; }
 inline Cell num(Span s, const char* text) { return {CellKind::Num, s, text}; }
-// "=>" in a block's number column: the line carries its amount into the next block.
-inline Cell carry(Span s) { return num(s, "=>"); }
+// "=>" in a block's number column: the line carries its amount into the next block. The
+// page passes the mark, T("=>"), so that it is marked for translation with its own texts.
+inline Cell carry(Span s, const char* mark) { return num(s, mark); }
 inline Cell amount(Span s, const char* name) { return {CellKind::Amount, s, nullptr, name}; }
 inline Cell calc(Span s, const char* name) { return {CellKind::Amount, s, nullptr, name, true}; }
 inline Cell check(Span s, const char* name, const char* caption = nullptr) {

@@ -4,13 +4,23 @@
 #include "pages/PageBinding.h"
 #include "pages/PageClass.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace page;
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("TaxForm_ON_BEN_tab2", text)
+// The page's tables, in the page class's translation context; T marks every text shown.
+struct PageTables {
+    Q_DECLARE_TR_FUNCTIONS(TaxForm_ON_BEN_tab2)
+
+public:
+    static std::vector<Cell> partAWidths();
+    static const Layout& pageLayout();
+};
+
+#define T(text) QT_TR_NOOP(text)
 
 // The principal residence rows of the rent and property tax table.
 constexpr int kResidenceRows = 4;
@@ -18,12 +28,12 @@ constexpr int kResidenceRows = 4;
 // The columns of Part A and of the totals: c0 left spacers; c1-6 text; c7-12 six fixed
 // columns of 25 (the spouse's address below the text's right half); c13 code boxes; c14
 // check boxes and amounts.
-std::vector<Cell> partAWidths() {
+std::vector<Cell> PageTables::partAWidths() {
     return {widthLeft(8), widthText(c(1, 6), 8), widthFixed(c(7, 12), 25, 8), widthFixed(c(13), 10, 8), widthFixed(c(14), 25, 8)};
 }
 
-const Layout& pageLayout() {
-    static const Layout table{"TaxForm_ON_BEN_tab2", {
+const Layout& PageTables::pageLayout() {
+    static const Layout table{T("TaxForm_ON_BEN_tab2"), {
         // Part A: separate principal residences for medical reasons. c15 frame only; c16
         // right margin.
         Grid{{
@@ -33,7 +43,7 @@ const Layout& pageLayout() {
             {3, {label(c(1, 14), T("If, on December 31, 2021, you and your spouse or common-law partner occupied separate principal"))}},
             {4, {label(c(1, 14), T("residences for medical reasons, and you are choosing to apply individually for the OEPTC, the NOEC, the"))}},
             {5, {under(c(1, 12), T("OSHPTG or the Ontario healthy homes renovation tax credit, tick box 61080 and enter his or her address")),
-                 code(c(13), "61080"), check(c(14), "fld_6108")}},
+                 code(c(13), T("61080")), check(c(14), "fld_6108")}},
             {6, {label(c(1, 14), T("Enter the address of your spouse or common-law partner:"))}},
             {7, {text(c(7, 12), "fld_AddrF6108")}},
             {8, {blank()}},
@@ -61,20 +71,20 @@ const Layout& pageLayout() {
         Grid{{
             {0, {top()}},
             {1, {label(c(1, 14), T("Enter the total amount of rent paid for your principal residence (including a private"))}},
-            {2, {under(c(1, 12), T("long-term care home) in Ontario in tax year.")), code(c(13), "61100"), amount(c(14), "fld_6110")}},
+            {2, {under(c(1, 12), T("long-term care home) in Ontario in tax year.")), code(c(13), T("61100")), amount(c(14), "fld_6110")}},
             {3, {blank()}},
             {4, {under(c(1, 12), T("Enter the total amount of property tax paid for your principal residence in Ontario for 2021.")),
-                 code(c(13), "61120"), amount(c(14), "fld_6112")}},
+                 code(c(13), T("61120")), amount(c(14), "fld_6112")}},
             {5, {blank()}},
             {6, {under(c(1, 12), T("Did you reside in a designated student residence in Ontario in 2021? If yes, tick this box.")),
-                 code(c(13), "61140"), check(c(14), "fld_bStudent")}},
+                 code(c(13), T("61140")), check(c(14), "fld_bStudent")}},
             {7, {blank()}},
             {8, {blank()}},
             {9, {under(c(1, 12), T("Enter the total amount of home energy costs paid for your principal residence on a reserve in Ontario in tax year.")),
-                 code(c(13), "61210"), amount(c(14), "fld_6121")}},
+                 code(c(13), T("61210")), amount(c(14), "fld_6121")}},
             {10, {blank()}},
             {11, {label(c(1, 14), T("Enter the total amount paid for your accommodation in a public long-term care home"))}},
-            {12, {under(c(1, 12), T("or non-profit long-term care home in Ontario in tax year.")), code(c(13), "61230"), amount(c(14), "fld_6123")}},
+            {12, {under(c(1, 12), T("or non-profit long-term care home in Ontario in tax year.")), code(c(13), T("61230")), amount(c(14), "fld_6123")}},
             {13, partAWidths()},
         }},
         // Part B, the declaration: its heading only. c7 frame only; c8 right margin.

@@ -4,20 +4,33 @@
 #include "pages/PageBinding.h"
 #include "pages/PageClass.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace page;
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("TaxForm_ON_Sch12_tab1", text)
+// The page's tables, in the page class's translation context; T marks every text shown.
+struct PageTables {
+    Q_DECLARE_TR_FUNCTIONS(TaxForm_ON_Sch12_tab1)
+
+public:
+    static Grid titleAndIntroduction();
+    static Grid invoiceTable();
+    static Grid renovationLines();
+    static Grid typedAddress();
+    static const Layout& pageLayout();
+};
+
+#define T(text) QT_TR_NOOP(text)
 
 // The schedule has room for twenty invoices.
 constexpr int kInvoiceRows = 20;
 
 // Title and introduction. Columns: c0 left spacers; c1-9 text; c10-13 narrow columns under
 // the texts; c14 the top frame only; c15 right margin.
-Grid titleAndIntroduction() {
+Grid PageTables::titleAndIntroduction() {
     return {{
         {0, {top(), frame(c(1, 14), "line"), margin(15)}},
         {1, {heading(12, c(1, 13), T("Ontario Healthy Homes Renovation Tax Credit")).alignment(Qt::AlignCenter)}},
@@ -29,7 +42,7 @@ Grid titleAndIntroduction() {
 
 // The invoices, one row each (grid rows 3 to 22 are invoices 1 to 20). Columns, all fixed:
 // c0 left spacers; c1 date; c2 supplier's name; c3 GST/HST number; c4 description; c5 amount.
-Grid invoiceTable() {
+Grid PageTables::invoiceTable() {
     return {{
         {0, {top()}},
         {1, {label(c(1), T("Date on final")), boxed(c(2, 3), T("Supplier or contractor")), boxed(c(4), T("Description")), label(c(5), T("Amount paid"))}},
@@ -44,21 +57,21 @@ Grid invoiceTable() {
 // Lines 1 to 5, involuntary separation and the address question. Columns: c0 left spacers;
 // c1-7 text; c8-12 under the descriptions; c13 the code boxes, which carry line number and
 // operator together ("2 -"); c14 the amounts and check boxes; c15 the number of line 1 only.
-Grid renovationLines() {
+Grid PageTables::renovationLines() {
     return {{
         {0, {top()}},
-        {1, {under(c(1, 12), T("Total eligible expenses")).bold(8), calc(c(14), "fld_TotalAmount"), num(c(15), "1").ahead()}},
-        {2, {under(c(1, 12), T("Amount of government assistance received or receivable included in the amount on line 1.")), code(c(13), "2 -"), amount(c(14), "fld_AmtGovAssistant")}},
-        {3, {under(c(1, 12), T("Line 1 minus line 2 (maximum $10,000)")), code(c(13), "3 ="), calc(c(14), "fld_3")}},
+        {1, {under(c(1, 12), T("Total eligible expenses")).bold(8), calc(c(14), "fld_TotalAmount"), num(c(15), T("1")).ahead()}},
+        {2, {under(c(1, 12), T("Amount of government assistance received or receivable included in the amount on line 1.")), code(c(13), T("2 -")), amount(c(14), "fld_AmtGovAssistant")}},
+        {3, {under(c(1, 12), T("Line 1 minus line 2 (maximum $10,000)")), code(c(13), T("3 =")), calc(c(14), "fld_3")}},
         {4, {label(c(1, 14), T("Amount of Ontario healthy homes renovation expenses claimed by other eligible individuals included"))}},
-        {5, {under(c(1, 12), T("in the amount on line 3")), code(c(13), "4 -"), amount(c(14), "fld_4")}},
-        {6, {under(c(1, 9), T("Line 3 minus line 4")), under(c(10, 12), T("Home renovation expenses")).bold(8).alignment(Qt::AlignRight), code(c(13), "5 ="), calc(c(14), "fld_RenoExpense")}},
+        {5, {under(c(1, 12), T("in the amount on line 3")), code(c(13), T("4 -")), amount(c(14), "fld_4")}},
+        {6, {under(c(1, 9), T("Line 3 minus line 4")), under(c(10, 12), T("Home renovation expenses")).bold(8).alignment(Qt::AlignRight), code(c(13), T("5 =")), calc(c(14), "fld_RenoExpense")}},
         {7, {label(c(1, 14), T("Enter this amount beside box 63105 of your Form ON479."))}},
         {8, {blank()}},
         {9, {heading(12, c(1, 14), T("Involuntary separation"))}},
         {10, {label(c(1, 14), T("If, on December 31 of the tax year, you and your spouse or common-law partner occupied separate principal"))}},
         {11, {label(c(1, 14), T("residences for medical reasons, claim the healthy home renovation tax credit individually, check box"))}},
-        {12, {under(c(1, 12), T("60890 and enter his or her address after box 60890.")), code(c(13), "60890"), check(c(14), "fld_6089")}},
+        {12, {under(c(1, 12), T("60890 and enter his or her address after box 60890.")), code(c(13), T("60890")), check(c(14), "fld_6089")}},
         {13, {under(c(1, 7), T("Spouse address:")), text(c(8, 14), "fld_AddrF6089")}},
         {14, {blank()}},
         {15, {heading(12, c(1, 14), T("Address of the property"))}},
@@ -70,7 +83,7 @@ Grid renovationLines() {
 
 // The typed address of the residence. Columns: c0 left spacers; c1 the address (fixed
 // 400); c2 the bottom frame only; c3 right margin.
-Grid typedAddress() {
+Grid PageTables::typedAddress() {
     return {{
         {0, {top()}},
         {1, {label(c(1), T("Otherwise, enter the address of the residence to which they relate to."))}},
@@ -80,8 +93,8 @@ Grid typedAddress() {
     }};
 }
 
-const Layout& pageLayout() {
-    static const Layout table{"TaxForm_ON_Sch12_tab1", {titleAndIntroduction(), invoiceTable(), renovationLines(), typedAddress()}};
+const Layout& PageTables::pageLayout() {
+    static const Layout table{T("TaxForm_ON_Sch12_tab1"), {titleAndIntroduction(), invoiceTable(), renovationLines(), typedAddress()}};
     return table;
 }
 

@@ -4,22 +4,32 @@
 #include "pages/PageBinding.h"
 #include "pages/PageClass.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace page;
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("TaxForm_T1221_tab1", text)
+// The page's tables, in the page class's translation context; T marks every text shown.
+struct PageTables {
+    Q_DECLARE_TR_FUNCTIONS(TaxForm_T1221_tab1)
+
+public:
+    static const Layout& pageLayout();
+};
+
+#define T(text) QT_TR_NOOP(text)
 
 // The ten investment rows of the form.
 constexpr int kInvestmentRows = 10;
 
-// Columns: c0 left spacers; c1-6 six fixed columns of 50; c7 frames only; c8 right margin.
-// The identification, then ten rows of an identification number and its qualifying
-// expenses, then their total for line 63220 of Form ON479.
-const Layout& pageLayout() {
-    static const Layout table{"TaxForm_T1221_tab1", {Grid{{
+// Columns: c0 left spacers; c1-6 six fixed columns, of 50 but for c2, whose 220 give the
+// identification number edit room for the 20 characters it takes; c7 frames only; c8 right
+// margin. The identification, then ten rows of an identification number and its
+// qualifying expenses, then their total for line 63220 of Form ON479.
+const Layout& PageTables::pageLayout() {
+    static const Layout table{T("TaxForm_T1221_tab1"), {Grid{{
         {0, {top(), frame(c(1, 7), "line"), margin(8)}},
         {1, {}},
         {2, {heading(12, c(1, 6), T("Ontario Flow-Through Share Resource Expenses")).alignment(Qt::AlignHCenter | Qt::AlignVCenter)}},
@@ -32,7 +42,7 @@ const Layout& pageLayout() {
         run(9, 8 + kInvestmentRows, {label(c(1), T("Identification Number")), text(c(2), "fld_id_").maxLen(20),
                                      label(c(3, 5), T("Enter the amount of qualifying expenses.")), amount(c(6), "fld_exp_")}),
         {19, {label(c(1, 5), T("Total - Enter this amount on line 63220 of Form ON 479")), calc(c(6), "fld_exp_total")}},
-        {20, {widthLeft(18), widthFixed(c(1, 6), 50, 18)}},
+        {20, {widthLeft(18), widthFixed(c(1), 50, 18), widthFixed(c(2), 220, 18), widthFixed(c(3, 6), 50, 18)}},
         {21, {frame(c(1, 7), "line1"), margin(8)}},
     }}}};
     return table;

@@ -1,15 +1,39 @@
 #include "pages/on428/HealthPremiumTable.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace page;
 
 namespace on428 {
 
-// Both pages look these texts up under their own class name.
-#define T(text) QT_TRANSLATE_NOOP("TaxForm_ON_Tax_tab4", text)
+namespace {
 
-std::vector<Row> healthPremiumRows(const char* incomePrompt) {
+// ON428 page 4 and the health premium page both show the table, and each looks its texts
+// up under its own class name, so the catalogue needs every text under both. The rows mark
+// them for page 4 (T, in the context of its class); the list below marks them again for
+// the health premium page.
+struct Page4Tables {
+    Q_DECLARE_TR_FUNCTIONS(TaxForm_ON_Tax_tab4)
+
+public:
+    static std::vector<Row> rows(const char* incomePrompt);
+};
+
+struct PremiumPageTexts {
+    Q_DECLARE_TR_FUNCTIONS(TaxForm_ON_Tax_tab5)
+
+public:
+    [[maybe_unused]] static const char* const marks[];
+};
+
+}  // namespace
+
+#define T(text) QT_TR_NOOP(text)
+
+std::vector<Row> healthPremiumRows(const char* incomePrompt) { return Page4Tables::rows(incomePrompt); }
+
+std::vector<Row> Page4Tables::rows(const char* incomePrompt) {
     return {
         {2, {heading(12, c(1, 13), T("Ontario Health Premium")).alignment(Qt::AlignCenter)}},
         {3, {under(c(1, 12), incomePrompt), calc(c(13), "fld_inc_260")}},
@@ -49,6 +73,20 @@ std::vector<Row> healthPremiumRows(const char* incomePrompt) {
         {32, {frame(c(1, 14), "line1"), margin(15)}},
     };
 }
+
+const char* const PremiumPageTexts::marks[] = {
+    T("Ontario Health Premium"), T("not more than $20,000"), T("$0"),
+    T("more than $20,000, but not more than $25,000"), T(" - $20,000 ="), T(" X 6% ="),
+    T("more than $25,000, but not more than $36,000"), T("$300"),
+    T("more than $36,000, but not more than $38,500"), T("- $36,000 ="), T(" + $300 ="),
+    T("more than $38,500, but not more than $48,000"), T("$450"),
+    T("more than $48,000, but not more than $48,600"), T("- $48,000 ="), T(" X 25% ="), T(" + $450 ="),
+    T("more than $48,600, but not more than $72,000"), T("$600"),
+    T("more than $72,000, but not more than $72,600"), T("- $72,000 ="), T(" + $600 ="),
+    T("more than $72,600, but not more than $200,000"), T("$750"),
+    T("more than $200,000, but not more than $200,600"), T("- $200,000 ="), T(" + $750 ="),
+    T("more than $200,600"), T("$900"),
+};
 
 #undef T
 

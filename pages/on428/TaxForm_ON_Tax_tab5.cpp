@@ -5,29 +5,39 @@
 #include "pages/PageClass.h"
 #include "pages/on428/HealthPremiumTable.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace page;
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("TaxForm_ON_Tax_tab5", text)
+// The page's tables, in the page class's translation context; T marks every text shown.
+struct PageTables {
+    Q_DECLARE_TR_FUNCTIONS(TaxForm_ON_Tax_tab5)
+
+public:
+    static Grid premiumGrid();
+    static const Layout& pageLayout();
+};
+
+#define T(text) QT_TR_NOOP(text)
 
 // The health premium table alone, under a row 0 with the top rule (c1-14) and the right
 // margin (c15).
-Grid premiumGrid() {
+Grid PageTables::premiumGrid() {
     Grid grid{{{0, {top(), frame(c(1, 14), "line"), margin(15)}}}};
     for (Row& row : on428::healthPremiumRows(T("Enter your taxable income from line 29")))
         grid.rows.push_back(std::move(row));
     return grid;
 }
 
-#undef T
-
-const Layout& pageLayout() {
-    static const Layout table{"TaxForm_ON_Tax_tab5", {premiumGrid()}};
+const Layout& PageTables::pageLayout() {
+    static const Layout table{T("TaxForm_ON_Tax_tab5"), {premiumGrid()}};
     return table;
 }
+
+#undef T
 
 }  // namespace
 

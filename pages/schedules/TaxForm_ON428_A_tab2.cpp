@@ -4,50 +4,59 @@
 #include "pages/PageBinding.h"
 #include "pages/PageClass.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace page;
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("TaxForm_ON428_A_tab2", text)
+// The page's tables, in the page class's translation context; T marks every text shown.
+struct PageTables {
+    Q_DECLARE_TR_FUNCTIONS(TaxForm_ON428_A_tab2)
+
+public:
+    static const Layout& pageLayout();
+};
+
+#define T(text) QT_TR_NOOP(text)
 
 // Columns: c0 left spacers; c1-8 text; c9-11 the left amount block (operator, amount, line
 // number); c12-14 the middle block; c15-17 the right block; c18 frames only; c19 right margin.
 // Each block creates its line number (or "=>") before its edit or fixed value.
-const Layout& pageLayout() {
-    static const Layout table{"TaxForm_ON428_A_tab2", {Grid{{
+const Layout& PageTables::pageLayout() {
+    static const Layout table{T("TaxForm_ON428_A_tab2"), {Grid{{
         {0, {top(), frame(c(1, 18), "line"), margin(19)}},
         {2, {heading(12, c(1, 17), T("Calculating the credit for individuals with a spouse or common-law partner"))}},
-        {3, {under(c(1, 8), T("Amount from line 23600 of your spouse's or common-law partner's return")), amount(c(10), "fld_SpouseLine23600"), num(c(11), "21")}},
-        {4, {under(c(1, 8), T("Amount from line 21300 of your spouse's or common-law partner's return")), op(c(9), "+"), amount(c(10), "fld_SpouseLine21300"), num(c(11), "22")}},
+        {3, {under(c(1, 8), T("Amount from line 23600 of your spouse's or common-law partner's return")), amount(c(10), "fld_SpouseLine23600"), num(c(11), T("21"))}},
+        {4, {under(c(1, 8), T("Amount from line 21300 of your spouse's or common-law partner's return")), op(c(9), T("+")), amount(c(10), "fld_SpouseLine21300"), num(c(11), T("22"))}},
         {5, {label(c(1, 17), T("Amount of RDSP income repayment included on line 23200"))}},
-        {6, {under(c(1, 8), T("of your spouse's or common-law partner's return")), op(c(9), "+"), amount(c(10), "fld_SpouseLine23200"), num(c(11), "23")}},
-        {7, {under(c(1, 8), T("Add line 21 to 23")), op(c(9), "="), calc(c(10), "fld_Line24"), carry(c(11)), calc(c(13), "fld_Line24_1"), num(c(14), "24")}},
+        {6, {under(c(1, 8), T("of your spouse's or common-law partner's return")), op(c(9), T("+")), amount(c(10), "fld_SpouseLine23200"), num(c(11), T("23"))}},
+        {7, {under(c(1, 8), T("Add line 21 to 23")), op(c(9), T("=")), calc(c(10), "fld_Line24"), carry(c(11), T("=>")), calc(c(13), "fld_Line24_1"), num(c(14), T("24"))}},
         {8, {blank()}},
-        {9, {under(c(1, 8), T("Amount from line 11700 of your spouse's or common-law partner's return")), amount(c(10), "fld_SpouseLine11700"), num(c(11), "25")}},
+        {9, {under(c(1, 8), T("Amount from line 11700 of your spouse's or common-law partner's return")), amount(c(10), "fld_SpouseLine11700"), num(c(11), T("25"))}},
         {10, {label(c(1, 17), T("Amount of RDSP income included on line 12500 of your spouse's or"))}},
-        {11, {under(c(1, 8), T("common-law partner's return")), op(c(9), "+"), amount(c(10), "fld_SpouseLine12500"), num(c(11), "26")}},
-        {12, {under(c(1, 8), T("Add line 25 and 26")), op(c(9), "="), calc(c(10), "fld_Line27"), carry(c(11)), op(c(12), "-"), calc(c(13), "fld_Line27_1"), num(c(14), "27")}},
+        {11, {under(c(1, 8), T("common-law partner's return")), op(c(9), T("+")), amount(c(10), "fld_SpouseLine12500"), num(c(11), T("26"))}},
+        {12, {under(c(1, 8), T("Add line 25 and 26")), op(c(9), T("=")), calc(c(10), "fld_Line27"), carry(c(11), T("=>")), op(c(12), T("-")), calc(c(13), "fld_Line27_1"), num(c(14), T("27"))}},
         {13, {heading(8, c(1, 17), T("Your spouse's or common-law partner's adjusted net income"))}},
-        {14, {under(c(1, 11), T("Line 24 minus line 27 (if negative, enter '0')")), calc(c(13), "fld_SpouseAdjNetInc"), num(c(14), "28")}},
+        {14, {under(c(1, 11), T("Line 24 minus line 27 (if negative, enter '0')")), calc(c(13), "fld_SpouseAdjNetInc"), num(c(14), T("28"))}},
         {15, {blank()}},
-        {16, {under(c(1, 14), T("Amount from line 5 of the previous page (max $850)")).bold(8), calc(c(16), "fld_MaxCredit_2"), num(c(17), "29")}},
-        {17, {under(c(1, 11), T("Amount from line 13 of the previous page")), calc(c(13), "fld_AdjNetInc_2"), num(c(14), "30")}},
-        {18, {label(c(1, 11), T("Individual income threshold")), op(c(12), "-"), label(c(13), T("30,000.00")).alignment(Qt::AlignRight), num(c(14), "31")}},
-        {19, {under(c(1, 11), T("Line 30 minus line 31 (if negative, enter '0')")), op(c(12), "="), calc(c(13), "fld_Line32"), num(c(14), "32")}},
+        {16, {under(c(1, 14), T("Amount from line 5 of the previous page (max $850)")).bold(8), calc(c(16), "fld_MaxCredit_2"), num(c(17), T("29"))}},
+        {17, {under(c(1, 11), T("Amount from line 13 of the previous page")), calc(c(13), "fld_AdjNetInc_2"), num(c(14), T("30"))}},
+        {18, {label(c(1, 11), T("Individual income threshold")), op(c(12), T("-")), label(c(13), T("30,000.00")).alignment(Qt::AlignRight), num(c(14), T("31"))}},
+        {19, {under(c(1, 11), T("Line 30 minus line 31 (if negative, enter '0')")), op(c(12), T("=")), calc(c(13), "fld_Line32"), num(c(14), T("32"))}},
         {20, {blank()}},
-        {21, {under(c(1, 11), T("Amount from line 30 above")), calc(c(13), "fld_AdjNetInc_3"), num(c(14), "33")}},
-        {22, {under(c(1, 11), T("Amount from line 28 above")), op(c(12), "+"), calc(c(13), "fld_SpouseAdjNetInc_1"), num(c(14), "34")}},
+        {21, {under(c(1, 11), T("Amount from line 30 above")), calc(c(13), "fld_AdjNetInc_3"), num(c(14), T("33"))}},
+        {22, {under(c(1, 11), T("Amount from line 28 above")), op(c(12), T("+")), calc(c(13), "fld_SpouseAdjNetInc_1"), num(c(14), T("34"))}},
         {23, {heading(8, c(1, 17), T("Adjusted family net income"))}},
-        {24, {under(c(1, 11), T("Add lines 33 and 34")), calc(c(13), "fld_FamAdjNetInc"), num(c(14), "35")}},
-        {25, {label(c(1, 11), T("Family income threshold")), op(c(12), "-"), label(c(13), T("60,000.00")).alignment(Qt::AlignRight), num(c(14), "36")}},
-        {26, {under(c(1, 11), T("Line 35 minus line 36 (if negative, enter '0')")), op(c(12), "="), calc(c(13), "fld_Line37"), num(c(14), "37")}},
+        {24, {under(c(1, 11), T("Add lines 33 and 34")), calc(c(13), "fld_FamAdjNetInc"), num(c(14), T("35"))}},
+        {25, {label(c(1, 11), T("Family income threshold")), op(c(12), T("-")), label(c(13), T("60,000.00")).alignment(Qt::AlignRight), num(c(14), T("36"))}},
+        {26, {under(c(1, 11), T("Line 35 minus line 36 (if negative, enter '0')")), op(c(12), T("=")), calc(c(13), "fld_Line37"), num(c(14), T("37"))}},
         {27, {blank()}},
-        {28, {under(c(1, 11), T("Enter whichever is more: amount from line 32 or line 37 above")), calc(c(13), "fld_Line38"), num(c(14), "38")}},
-        {29, {label(c(1, 11), T("Applicable rate")), op(c(12), "X"), label(c(13), T("10%")).alignment(Qt::AlignRight), num(c(14), "39")}},
-        {30, {under(c(1, 11), T("Multiply line 38 by line 39")), op(c(12), "="), calc(c(13), "fld_Line40"), carry(c(14)), op(c(15), "-"), calc(c(16), "fld_Line40_1"), num(c(17), "40")}},
-        {31, {under(c(1, 14), T("Line 29 minus line 40 (if negative, enter 0)")), op(c(15), "="), calc(c(16), "fld_Line41"), num(c(17), "41")}},
+        {28, {under(c(1, 11), T("Enter whichever is more: amount from line 32 or line 37 above")), calc(c(13), "fld_Line38"), num(c(14), T("38"))}},
+        {29, {label(c(1, 11), T("Applicable rate")), op(c(12), T("X")), label(c(13), T("10%")).alignment(Qt::AlignRight), num(c(14), T("39"))}},
+        {30, {under(c(1, 11), T("Multiply line 38 by line 39")), op(c(12), T("=")), calc(c(13), "fld_Line40"), carry(c(14), T("=>")), op(c(15), T("-")), calc(c(16), "fld_Line40_1"), num(c(17), T("40"))}},
+        {31, {under(c(1, 14), T("Line 29 minus line 40 (if negative, enter 0)")), op(c(15), T("=")), calc(c(16), "fld_Line41"), num(c(17), T("41"))}},
         {32, {label(c(1, 17), T("Enter this amount on line 62140 of your Form ON428"))}},
         {33, {widthLeft(18), widthText(c(1, 8), 18),
               widthFixed(c(9), 10, 18), widthFixed(c(10), 25, 18), widthFixed(c(11), 1, 18),

@@ -21,9 +21,14 @@ const OntarioFormKind* ontarioFormById(ENUMTYPE_FORM id) {
 void setFieldFromJson(CField& field, const Json& value, const QString& path) {
     switch (field.kind()) {
     case CField::Kind::Float:
-    case CField::Kind::Percent:
-        static_cast<CFloatField&>(field).m_value = readAmount(value, path);
+    case CField::Kind::Percent: {
+        auto& amount = static_cast<CFloatField&>(field);
+        amount.m_value = readAmount(value, path);
+        // A page refuses a negative entry of the line; so does the file.
+        if (amountRefusal(amount.m_value, amount.entryMayBeNegative()) == AmountRefusal::Negative)
+            throw InputError(path, QString("%1 is negative, and this line cannot be").arg(amount.m_value, 0, 'g', 17));
         return;
+    }
     case CField::Kind::Int:
         static_cast<CIntField&>(field).m_value = readWholeNumber(value, path);
         return;

@@ -3,6 +3,7 @@
 #include "ExportedPages.h"
 #include "Output.h"
 #include "OntarioForms.h"
+#include "Report.h"
 
 #include <brennick/BaseTaxPage.h>
 #include <brennick/PageWidgets.h>
@@ -14,7 +15,14 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include <list>
@@ -54,19 +62,89 @@ void PageSet::addPagesOf(Filer& filer, bool spouse) {
     }
 }
 
+const ShownPage* PageSet::find(const BaseTaxPage* page) const {
+    for (const ShownPage& shown : m_pages)
+        if (shown.page == page)
+            return &shown;
+    return nullptr;
+}
+
 void PageSet::refresh() {
     for (ShownPage& shown : m_pages)
         if (shown.page)
             shown.page->GetDataFromDoc();
 }
 
+namespace {
+
+// The edit's decimals when `page` shows the amount in an input edit, else 2.
+int decimalsOf(const BaseTaxPage& page, const CField& field) {
+    for (const auto& [edit, shown] : page.inputFloatFields)
+        if (shown == &field)
+            return edit->decimals;
+    return 2;
+}
+
+// What a field holds, in the words of its widget on `page`.
+QString heldText(const BaseTaxPage& page, const CField& field) {
+    switch (field.kind()) {
+    case CField::Kind::Float:
+    case CField::Kind::Percent:
+        return BaseTaxPage::formatAmount(static_cast<const CFloatField&>(field).m_value, decimalsOf(page, field));
+    case CField::Kind::Int: {
+        const int answer = static_cast<const CIntField&>(field).m_value;
+        for (const auto& [group, shown] : page.radioFields)
+            if (shown == &field && group->button(answer))
+                return group->button(answer)->text();
+        return QString::number(answer);
+    }
+    case CField::Kind::Bool:
+        return static_cast<const CBoolField&>(field).isSet() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+    case CField::Kind::String:
+        return QStringLiteral("\"%1\"").arg(static_cast<const CStringField&>(field).m_value);
+    case CField::Kind::Date: {
+        const QDate date = static_cast<const CDateField&>(field).m_value;
+        return date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("no date");
+    }
+    }
+    return QString();
+}
+
+// A line by its field code, a field without one by its name.
+QString lineName(const CField& field) {
+    return field.m_nCode > 0 ? QStringLiteral("Line %1").arg(field.m_nCode) : QString(field.m_name);
+}
+
+}  // namespace
+
 void PageSet::recalculateOnEdit(std::function<void()> afterRecalculation) {
-    BaseTaxPage::setDocumentChangedHandler([this, afterRecalculation](BaseTaxPage&, CField*) {
-        m_household.calculate();
+    BaseTaxPage::setDocumentChangedHandler([this, afterRecalculation](BaseTaxPage& page, CField* field) {
+        const QString stored = field ? heldText(page, *field) : QString();
+        const Settling settling = m_household.calculateSettled();
         refresh();
         if (afterRecalculation)
             afterRecalculation();
+        // The pages let the calculation rewrite some lines they show as entries: say so,
+        // rather than let the typed value vanish.
+        QStringList notices;
+        const QString held = field ? heldText(page, *field) : QString();
+        if (held != stored)
+            notices << QStringLiteral("%1: %2 was replaced by %3 from the calculation").arg(lineName(*field), stored, held);
+        if (!settling.settled)
+            notices << unsettledNotice(settling);
+        if (!notices.isEmpty())
+            BaseTaxPage::noticeEntry(notices.join(QStringLiteral("; ")));
     });
+}
+
+QStringList messageLines(Household& household) {
+    QStringList lines;
+    for (const Message& message : household.filer().messages)
+        lines << messageLine(message);
+    if (Filer* spouse = household.spouse())
+        for (const Message& message : spouse->messages)
+            lines << QStringLiteral("Spouse: ") + messageLine(message);
+    return lines;
 }
 
 namespace {
@@ -142,39 +220,132 @@ void writePageShots(const PageSet& pages, const QString& dir) {
     }
 }
 
-int showPagesWindow(PageSet& pages, const QString& title) {
-    QTabWidget window;
-    window.setWindowTitle(title);
+namespace {
+
+QString tabCaption(const ShownPage& shown) {
+    return (shown.spouse ? QStringLiteral("Spouse ") : QString()) + QString::fromLatin1(shown.formKey) +
+           QStringLiteral(" p") + QString::number(shown.page->pageNumber());
+}
+
+// Height of the message list, in rows of text, when the window opens.
+constexpr int kMessageRows = 6;
+
+}  // namespace
+
+PagesWindow::PagesWindow(PageSet& pages, const QString& title)
+    : m_pages(pages), m_tabs(new QTabWidget), m_messages(new QListWidget) {
+    setWindowTitle(title);
+    m_tabs->setObjectName(QStringLiteral("pages"));
+    m_messages->setObjectName(QStringLiteral("messages"));
     for (const ShownPage& shown : pages.pages()) {
-        const QString caption = (shown.spouse ? QStringLiteral("Spouse ") : QString()) +
-                                QString::fromLatin1(shown.formKey) + QStringLiteral(" p") +
-                                QString::number(shown.page->pageNumber());
-        window.addTab(shown.page, caption);
+        // A resizable scroll area gives the page the viewport's size, but never less than
+        // the page's minimum size: what does not fit scrolls.
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setWidget(shown.page);
+        m_tabs->addTab(area, tabCaption(shown));
     }
-    // A line supplied by another form opens that form's first page of the same return.
-    BaseTaxPage::setLinkFollowedHandler([&window, &pages](BaseTaxPage& from, int, const LineLink& link) {
-        bool spouse = false;
-        for (const ShownPage& shown : pages.pages())
-            if (shown.page == &from)
-                spouse = shown.spouse;
-        for (const ShownPage& shown : pages.pages())
-            if (shown.formId == link.m_nFormId && shown.spouse == spouse) {
-                window.setCurrentWidget(shown.page);
-                return;
-            }
-    });
-    pages.recalculateOnEdit();
-    window.resize(800, 700);
-    window.show();
-    const int status = QApplication::exec();
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_messages);
+    splitter->setStretchFactor(0, 1);
+    splitter->setChildrenCollapsible(false);
+    m_messages->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    splitter->setSizes({sizeHint().height(), kMessageRows * fontMetrics().lineSpacing()});
+    setCentralWidget(splitter);
+    // The scroll areas let the window be of any size: its layout sets it no minimum (which
+    // the offscreen platform could not apply anyway, and would say so on the standard error).
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+
+    BaseTaxPage::setEntryNoticeHandler([this](const QString& notice) { statusBar()->showMessage(notice); });
+    BaseTaxPage::setLinkFollowedHandler(
+        [this](BaseTaxPage& from, int lineCode, const LineLink& link) { return openLinkedForm(from, lineCode, link); });
+    m_pages.recalculateOnEdit([this] { showCalculation(); });
+    showCalculation();
+    const Settling& settling = m_pages.household().settling();
+    if (settling.runs > 0 && !settling.settled)
+        statusBar()->showMessage(unsettledNotice(settling));
+}
+
+PagesWindow::~PagesWindow() {
+    BaseTaxPage::setEntryNoticeHandler(nullptr);
     BaseTaxPage::setLinkFollowedHandler(nullptr);
+    m_pages.recalculateOnEdit();
     // The pages leave the window before it goes, so the page set still owns them.
-    while (window.count() > 0) {
-        QWidget* page = window.widget(0);
-        window.removeTab(0);
-        page->setParent(nullptr);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (QWidget* page = scrollArea(i).takeWidget())
+            page->setParent(nullptr);
+}
+
+QScrollArea& PagesWindow::scrollArea(int index) const { return *static_cast<QScrollArea*>(m_tabs->widget(index)); }
+
+QSize PagesWindow::openingSize() const {
+    QSize page(0, 0);
+    for (const ShownPage& shown : m_pages.pages())
+        page = page.expandedTo(shown.page->minimumSizeHint());
+    // Around the page: the scroll area's frame and bars, the tab bar, the message list and
+    // the status bar.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int line = fontMetrics().lineSpacing();
+    QSize wanted = page + QSize(2 * bar + 16, 2 * bar + (kMessageRows + 6) * line + 32);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    return wanted;
+}
+
+void PagesWindow::showTab(int index) {
+    m_tabs->setCurrentIndex(index);
+    QScrollArea& area = scrollArea(index);
+    area.verticalScrollBar()->setValue(0);
+    area.horizontalScrollBar()->setValue(0);
+}
+
+// A line supplied by another form opens that form's first page of the same return; a form
+// without a page here opens nothing, and the status bar says so.
+bool PagesWindow::openLinkedForm(BaseTaxPage& from, int lineCode, const LineLink& link) {
+    const ShownPage* source = m_pages.find(&from);
+    const bool spouse = source && source->spouse;
+    const std::vector<ShownPage>& shown = m_pages.pages();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].formId == link.m_nFormId && shown[i].spouse == spouse) {
+            showTab(static_cast<int>(i));
+            return true;
+        }
+    statusBar()->showMessage(
+        QStringLiteral("Line %1: the form that supplies it has no page here, so the link opens nothing").arg(lineCode));
+    return false;
+}
+
+// After a calculation: the messages of the checks, and a status bar cleared for what the
+// calculation has to say.
+void PagesWindow::showCalculation() {
+    m_messages->clear();
+    m_messages->addItems(messageLines(m_pages.household()));
+    statusBar()->clearMessage();
+}
+
+void writeWindowShots(PageSet& pages, const QString& title, const QSize& size, const QString& dir) {
+    if (!QDir().mkpath(dir))
+        throw OutputError("cannot create the directory " + dir.toStdString());
+    PagesWindow window(pages, title);
+    window.resize(size);
+    window.show();
+    for (int i = 0; i < window.tabs().count(); ++i) {
+        window.showTab(i);
+        QApplication::processEvents();
+        const QString path = QDir(dir).filePath(QStringLiteral("window_") + shotName(pages.pages()[static_cast<size_t>(i)]));
+        if (!window.grab().save(path, "PNG"))
+            throw OutputError("cannot write the page image " + path.toStdString());
     }
-    return status;
+}
+
+int showPagesWindow(PageSet& pages, const QString& title) {
+    PagesWindow window(pages, title);
+    window.resize(window.openingSize());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().topLeft());
+    window.show();
+    return QApplication::exec();
 }
 
 }  // namespace host

@@ -142,7 +142,7 @@ void writeFiler(QString& out, const QString& title, Filer& filer) {
 
     out += QString("\nMessages (%1)\n").arg(filer.messages.size());
     for (const Message& message : filer.messages)
-        out += QString("  [%1, %2] %3\n").arg(message.source, message.check, message.text);
+        out += "  " + messageLine(message) + "\n";
 
     FilledAmounts filled;
     filer.summaryRecord->visitMembers(filled);
@@ -257,8 +257,20 @@ QByteArray returnLinesText(const Filer& filer) {
     return text;
 }
 
+QString messageLine(const Message& message) {
+    return QString("[%1, %2] %3").arg(message.source, message.check, message.text);
+}
+
+QString unsettledNotice(const Settling& settling) {
+    return QString("The calculation did not settle: fields still changed on run %1 of the road; "
+                   "the values shown are those of the last run.")
+        .arg(settling.runs);
+}
+
 QByteArray textReport(Household& household) {
     QString out;
+    if (household.settling().runs > 0 && !household.settling().settled)
+        out += unsettledNotice(household.settling()) + "\n\n";
     writeFiler(out, "Ontario return 2021: filer", household.filer());
     if (Filer* spouse = household.spouse())
         writeFiler(out, "Ontario return 2021: spouse or common-law partner", *spouse);

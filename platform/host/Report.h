@@ -11,6 +11,12 @@
 
 namespace host {
 
+// A message of a check as the report prints it: "[source, check] text".
+QString messageLine(const Message& message);
+
+// The line saying that a settled calculation still changed fields on its last run.
+QString unsettledNotice(const Settling& settling);
+
 // Key lines, federal totals, estimates, messages, the summary entries that hold an
 // amount, and the return lines, for the filer and the spouse.
 QByteArray textReport(Household& household);

@@ -339,4 +339,42 @@ void Household::calculate(LineOutput output) {
         f->writeReturnLines(output);
 }
 
+// Every amount, answer and box of every attached form of both returns, in form and field
+// order: what a run of the road may change (the texts are entered or copied, never
+// computed from another form's previous state).
+std::vector<double> Household::fieldValues() const {
+    std::vector<double> values;
+    for (const Filer* f : {m_filer.get(), m_spouse.get()}) {
+        if (!f)
+            continue;
+        for (const AttachedForm& attached : f->forms())
+            for (const CField* field : attached.form->m_fieldList) {
+                if (auto* amount = dynamic_cast<const CFloatField*>(field))
+                    values.push_back(amount->m_value);
+                else if (auto* answer = dynamic_cast<const CIntField*>(field))
+                    values.push_back(answer->m_value);
+                else if (auto* box = dynamic_cast<const CBoolField*>(field))
+                    values.push_back(box->m_value);
+            }
+    }
+    return values;
+}
+
+const Settling& Household::calculateSettled(LineOutput output) {
+    calculate(output);
+    m_settling = Settling{1, false};
+    std::vector<double> before = fieldValues();
+    while (m_settling.runs < kMaxRoadRuns) {
+        calculate(output);
+        ++m_settling.runs;
+        std::vector<double> after = fieldValues();
+        if (after == before) {
+            m_settling.settled = true;
+            break;
+        }
+        before = std::move(after);
+    }
+    return m_settling;
+}
+
 }  // namespace host

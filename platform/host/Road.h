@@ -35,6 +35,13 @@ struct AttachedForm {
     QByteArray returnLines;  // exactly as the form's WriteNetfile wrote them
 };
 
+// How a settled calculation went: the runs of the road it took, and whether its last run
+// changed no field.
+struct Settling {
+    int runs = 0;
+    bool settled = false;
+};
+
 // The provincial summary as a fresh record holds it, kept in place for the next calculation.
 void clearSummary(ProvSummaryRecord& summary);
 
@@ -105,13 +112,24 @@ public:
 
     // The full road, from the reset of the federal totals to the return lines.
     void calculate(LineOutput output = LineOutput::Text);
+    // The road run again until a run changes no field of any attached form, at most
+    // kMaxRoadRuns times: some lines take what another form held after the previous run
+    // (Schedule ON(S11) line 3 takes ON428 line 31, Schedule ON(S2) the spouse's amounts).
+    const Settling& calculateSettled(LineOutput output = LineOutput::Text);
+    // How the last settled calculation went.
+    const Settling& settling() const { return m_settling; }
+
+    static constexpr int kMaxRoadRuns = 5;
 
     Filer& filer() { return *m_filer; }
     Filer* spouse() { return m_spouse.get(); }
 
 private:
+    std::vector<double> fieldValues() const;
+
     std::unique_ptr<Filer> m_filer;
     std::unique_ptr<Filer> m_spouse;
+    Settling m_settling;
 };
 
 }  // namespace host

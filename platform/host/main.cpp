@@ -3,7 +3,7 @@
 //   ontario-host calc [--json] [--module PATH] FILE
 //   ontario-host netfile [--spouse] [--module PATH] FILE
 //   ontario-host show [--module PATH] FILE
-//   ontario-host shots [--module PATH] FILE DIR
+//   ontario-host shots [--window WIDTHxHEIGHT] [--module PATH] FILE DIR
 //   ontario-host pages --json [--module PATH] FILE
 //
 // Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module, 4 the
@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonDocument>
+#include <QSize>
 #include <QStringList>
 
 #include <cstdio>
@@ -37,7 +38,7 @@ const char kUsage[] =
     "usage: ontario-host calc [--json] [--module PATH] FILE\n"
     "       ontario-host netfile [--spouse] [--module PATH] FILE\n"
     "       ontario-host show [--module PATH] FILE\n"
-    "       ontario-host shots [--module PATH] FILE DIR\n"
+    "       ontario-host shots [--window WIDTHxHEIGHT] [--module PATH] FILE DIR\n"
     "       ontario-host pages --json [--module PATH] FILE\n"
     "  calc     computes the return and prints a readable report (--json: every field,\n"
     "           message, return line, the summary and the estimates, as JSON)\n"
@@ -45,7 +46,8 @@ const char kUsage[] =
     "           (--spouse: the spouse's return lines)\n"
     "  show     computes the return and shows its pages in a window, one tab per page;\n"
     "           an edit recalculates the return and refreshes every page\n"
-    "  shots    writes every page of the computed return to DIR as a PNG (no display needed)\n"
+    "  shots    writes every page of the computed return to DIR as a PNG (no display needed;\n"
+    "           --window: the window at that size with the page's tab current)\n"
     "  pages    prints every page's widgets, in creation order, with their bound fields\n"
     "  --module the Ontario module to load (default: $ONTARIO_MODULE, else the built one)\n";
 
@@ -55,9 +57,22 @@ struct Options {
     QString dir;
     QByteArray fileBytes;  // FILE byte for byte, opened as given whatever the locale
     QString module;
+    QSize window;  // shots --window: the window's size
     bool json = false;
     bool spouse = false;
 };
+
+// "WIDTHxHEIGHT", each a whole number of pixels from 1 to 10,000; an invalid size otherwise.
+QSize parseSize(const QString& text) {
+    const QStringList parts = text.split('x');
+    if (parts.size() != 2)
+        return QSize();
+    bool wide = false, high = false;
+    const int width = parts[0].toInt(&wide), height = parts[1].toInt(&high);
+    if (!wide || !high || width < 1 || height < 1 || width > 10000 || height > 10000)
+        return QSize();
+    return QSize(width, height);
+}
 
 bool parseOptions(int argc, char** argv, Options& options) {
     if (argc < 2)
@@ -74,6 +89,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.spouse = true;
         else if (arg == "--module" && i + 1 < argc)
             options.module = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--window" && options.command == "shots" && i + 1 < argc) {
+            options.window = parseSize(QString::fromLocal8Bit(argv[++i]));
+            if (!options.window.isValid())
+                return false;
+        }
         else if (options.command == "shots" && !options.file.isEmpty() && options.dir.isEmpty() &&
                  !arg.startsWith("--"))
             options.dir = arg;
@@ -114,9 +134,12 @@ int runPageCommand(int argc, char** argv, const Options& options, host::Househol
         print(QJsonDocument(host::pagesJson(pages)).toJson(QJsonDocument::Indented));
         return 0;
     }
-    host::writePageShots(pages, options.dir);
-    print(QByteArray::number(static_cast<int>(pages.pages().size())) + " page images in " +
-          options.dir.toLocal8Bit() + "\n");
+    if (options.window.isValid())
+        host::writeWindowShots(pages, options.file, options.window, options.dir);
+    else
+        host::writePageShots(pages, options.dir);
+    print(QByteArray::number(static_cast<int>(pages.pages().size())) +
+          (options.window.isValid() ? " window images in " : " page images in ") + options.dir.toLocal8Bit() + "\n");
     return 0;
 }
 
@@ -141,7 +164,7 @@ int main(int argc, char** argv) {
         if (options.spouse && !input.spouse)
             throw host::InputError("spouse", "the return has no spouse return");
         host::Household household(factory, input);
-        household.calculate();
+        household.calculateSettled();
         if (isPageCommand(options.command))
             return runPageCommand(argc, argv, options, household);
         if (options.command == "netfile")

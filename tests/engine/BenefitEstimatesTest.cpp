@@ -307,6 +307,22 @@ TEST(BenefitEstimates, FamilySizeAndChildrenFromTheDependants) {
     EXPECT_NEAR(h.record.m_childBenefitEstimate.m_value, 2 * 116.91 * 12, kCents);
 }
 
+// The child benefit counts the children under 18 at the end of 2021. A child born on
+// 2004-01-01 is 17 on December 31, 2021 (18 the day after) and counts; one born on
+// 2003-12-31 turns 18 that day and does not. One child and an income of 21,416 give
+// 116.91 x 12 = 1,402.92.
+TEST(BenefitEstimates, ChildBenefitCountsAChildOf17AndNotOneOf18AtTheYearsEnd) {
+    Household h;
+    for (const QDate& born : {QDate(2004, 1, 1), QDate(2003, 12, 31)}) {
+        DependantRecord r;
+        r.birthDate = born;
+        h.deps.records.push_back(r);
+    }
+    h.ben.fld_adjusted_family_income = 21416;
+    h.estimate();
+    EXPECT_NEAR(h.record.m_childBenefitEstimate.m_value, 1402.92, kCents);
+}
+
 TEST(BenefitEstimates, DeceasedOrSkippedGivesZeroEstimates) {
     for (int which = 0; which < 2; ++which) {
         SCOPED_TRACE(which == 0 ? "deceased" : "skipped");

@@ -2,6 +2,8 @@
 // checks and the return lines.
 #include "engine/forms/TaxData_ON_BEN.h"
 
+#include "support/FilingCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -235,6 +237,53 @@ TEST(ONBEN, OntarioReturnLinesByKind) {
         ASSERT_TRUE(filed.lines.count(code));
         EXPECT_EQ(filed.lines[code].kind, NETFILE_DOLLARS);
         EXPECT_EQ(filed.lines[code].value.dValue, value);
+    }
+}
+
+// Every box set and every amount entered: the ten return lines as filed, in the form's
+// order, each box as 1 and each amount in whole dollars (61100: 1,200.50 rounds to 1,201).
+TEST(ONBEN, EveryReturnLineAsFiledInTheFormsOrder) {
+    TaxData_ON_BEN ben;
+    for (CBoolField* box : {&ben.fld_OEPTC_apply, &ben.fld_NOEC_apply, &ben.fld_6109, &ben.fld_6113, &ben.fld_6108,
+                            &ben.fld_bStudent})
+        *box = 1;
+    ben.fld_6110 = 1200.5;
+    ben.fld_6112 = 3000;
+    ben.fld_6121 = 410.49;
+    ben.fld_6123 = 2500;
+    testsupport::Filing filing;
+    ben.WriteNetfile(0, filing.param);
+    using testsupport::returnLine;
+    EXPECT_EQ(filing.text(), returnLine(61020, "1") + returnLine(61040, "1") + returnLine(61060, "1") +
+                                 returnLine(61070, "1") + returnLine(61080, "1") + returnLine(61100, "1201") +
+                                 returnLine(61120, "3000") + returnLine(61140, "1") + returnLine(61210, "410") +
+                                 returnLine(61230, "2500"));
+    EXPECT_EQ(filing.count, 10);
+    ASSERT_EQ(filing.lines.size(), 10u);
+    for (int box : {61060, 61080}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(filing.lines[box].kind, NETFILE_INTEGER);
+        EXPECT_EQ(filing.lines[box].value.nValue, 1);
+    }
+}
+
+// Each box alone files its own line and no other.
+TEST(ONBEN, EachBoxFilesItsOwnLine) {
+    struct Case {
+        CBoolField TaxData_ON_BEN::*box;
+        int code;
+    };
+    const Case cases[] = {{&TaxData_ON_BEN::fld_OEPTC_apply, 61020}, {&TaxData_ON_BEN::fld_NOEC_apply, 61040},
+                          {&TaxData_ON_BEN::fld_6109, 61060},        {&TaxData_ON_BEN::fld_6113, 61070},
+                          {&TaxData_ON_BEN::fld_6108, 61080},        {&TaxData_ON_BEN::fld_bStudent, 61140}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        TaxData_ON_BEN ben;
+        ben.*c.box = 1;
+        testsupport::Filing filing;
+        ben.WriteNetfile(0, filing.param);
+        EXPECT_EQ(filing.text(), testsupport::returnLine(c.code, "1"));
+        EXPECT_EQ(filing.count, 1);
     }
 }
 

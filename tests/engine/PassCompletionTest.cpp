@@ -38,20 +38,31 @@ TEST(PassCompletion, MinimumTaxLine95ClampedAndBlocksTheLowIncomeCreditFrom0009)
     }
 }
 
+// Employment income of 18,000 gives a maximum credit of 850 (5.05% of it is 909); an
+// adjusted net income of 18,000 is below the 30,000 threshold, so an eligible filer gets
+// all of it on line 62140 and a bankrupt filer, a newcomer or an emigrant none.
 TEST(PassCompletion, LowIncomeCreditBlockedForBankruptImmigrantOrEmigrant) {
-    for (int which = 0; which < 3; ++which) {
+    struct Case {
+        const char* who;
+        void (*mark)(ReturnBuilder&);
+        bool eligible;
+        double credit;
+    };
+    const Case cases[] = {
+        {"eligible", [](ReturnBuilder&) {}, true, 850},
+        {"bankrupt", [](ReturnBuilder& b) { b.bankrupt(); }, false, 0},
+        {"immigrant", [](ReturnBuilder& b) { b.immigrant(); }, false, 0},
+        {"emigrant", [](ReturnBuilder& b) { b.emigrant(); }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
         ReturnBuilder b;
-        b.income(18000);
-        if (which == 0)
-            b.bankrupt();
-        if (which == 1)
-            b.immigrant();
-        if (which == 2)
-            b.emigrant();
+        b.income(18000).set("m_dLine10100", 18000);
+        c.mark(b);
         OntarioReturn ret(b);
         prepareAndComplete(ret);
-        EXPECT_FALSE(ret.on428a().m_bEligible) << which;
-        EXPECT_DOUBLE_EQ(ret.on428().fld_62140.m_value, ret.on428a().GetCredit());
+        EXPECT_EQ(ret.on428a().m_bEligible, c.eligible);
+        EXPECT_DOUBLE_EQ(ret.on428().fld_62140.m_value, c.credit);
     }
 }
 
@@ -122,19 +133,29 @@ TEST(PassCompletion, AgeAmountOverwriteKeptOnlyForAnImmigrantSpouseOutsideACoupl
     }
 }
 
+// A newcomer whose day counts all differ: 365 in the year, 300 for the basic amount, 219.7
+// for the parameters and 146 for the results. The spouse of 70 with a net income of 45,000
+// and a taxable income of 0 transfers the whole age and pension amounts: line 1 is
+// 5312 - 15% x (45000 - 39546) = 4493.90 (the age amount is not prorated on the schedule),
+// line 2 is 1504, line 11 is 5997.90, and line 58640 prorates it by the result days:
+// 5997.90 / 365 x 146 = 2399.16.
 TEST(PassCompletion, SpouseAgeAmountAndTheProratedTransfer) {
-    // The spouse's taxable income of 0 leaves the whole age and pension amounts to transfer.
-    OntarioReturn ret(ReturnBuilder().income(50000).spouse(70, 45000, 0).immigrant().residentDays(200.7));
+    OntarioReturn ret(ReturnBuilder()
+                          .income(50000)
+                          .spouse(70, 45000, 0)
+                          .immigrant()
+                          .set("m_dProrateDaysBasic", 300)
+                          .set("m_dProrateDaysParam", 219.7)
+                          .set("m_dProrateDaysResult", 146));
     ret.fed.sch2 = std::make_unique<TaxData_Sch2>();
     ret.fed.sch2->m_dField355 = 1504;
     prepareAndComplete(ret);
     TaxData_ON_Sch2& s2 = ret.sch2();
-    // 5312 less 15% of (45000 - 39546).
-    EXPECT_NEAR(s2.m_dSpouseAgeAmount, 5312 - 0.15 * 5454, 1e-9);
+    EXPECT_NEAR(s2.m_dSpouseAgeAmount, 4493.9, 1e-9);
     EXPECT_EQ(s2.m_nDaysInYear, 365);
-    EXPECT_EQ(s2.m_nProrateDaysParam, 200);
-    ASSERT_GT(s2.fld_result.m_value, 0.0);
-    EXPECT_NEAR(ret.on428().fld_5864.m_value, s2.fld_result.m_value / 365 * 200.7, 1e-9);
+    EXPECT_EQ(s2.m_nProrateDaysParam, 219);
+    EXPECT_NEAR(s2.fld_result.m_value, 5997.9, 1e-9);
+    EXPECT_NEAR(ret.on428().fld_5864.m_value, 2399.16, 1e-9);
 }
 
 // The day counts handed to ON(S2) are truncated to whole days; one past the range of an int
@@ -197,7 +218,9 @@ TEST(PassCompletion, LowIncomeScheduleTakesTheReturnsLinesWithLine10FromLine1170
     EXPECT_DOUBLE_EQ(a.fld_Line12500.m_value, 77);
     EXPECT_DOUBLE_EQ(a.fld_Line23200.m_value, 33);
     EXPECT_TRUE(a.m_bNoSpouse);
-    EXPECT_DOUBLE_EQ(ret.on428().fld_62140.m_value, a.GetCredit());
+    // 5.05% of 21,000 of employment income is above the 850 maximum, and the adjusted net
+    // income 23340 + 40 + 33 - (500 + 77) = 22,836 is below 30,000: the whole 850.
+    EXPECT_DOUBLE_EQ(ret.on428().fld_62140.m_value, 850);
 }
 
 TEST(PassCompletion, LowIncomeScheduleTakesTheSpouseLinesTheReturnKeeps) {

@@ -151,31 +151,54 @@ TEST(PassPreparation, AdoptionWorksheetFollowsTheFederalOneOnlyWithoutASpouse) {
     }
 }
 
-// ON(S11) line 2 replaces the taxable income only when it exceeds 45142 by 0.009 or more.
+// ON(S11) line 2 replaces the taxable income only when it exceeds 45142 by 0.009 or more,
+// with ON428 line 8 over 5.05%: 45142.01 gives (2279.67 + 0.01 x 9.15%) / 0.0505 =
+// 45141.9983; 80000 gives (2279.67 + 34858 x 9.15%) / 0.0505 = 108300.5347.
 TEST(PassPreparation, Schedule11Line2AboveTheFirstBracket) {
     struct Case {
         double taxable;
-        bool replaced;
+        double line2;
     };
-    for (Case c : {Case{45142.005, false}, Case{45142.01, true}, Case{30000, false}, Case{80000, true}}) {
+    for (Case c : {Case{45142.005, 45142.005}, Case{45142.01, 45141.99831683}, Case{30000, 30000},
+                   Case{80000, 108300.53465347}}) {
         OntarioReturn ret(ReturnBuilder().income(c.taxable));
         ret.prepare();
-        const double expected = c.replaced ? ret.on428().fld_tax_inc_tax.m_value / 0.0505 : c.taxable;
-        EXPECT_DOUBLE_EQ(ret.sch11().fld_7.m_value, expected) << c.taxable;
+        EXPECT_NEAR(ret.sch11().fld_7.m_value, c.line2, 1e-6) << c.taxable;
         EXPECT_DOUBLE_EQ(ret.on428().fld_5856.m_value, ret.sch11().fld_10.m_value);
     }
 }
 
+// ON(S11) line 3 is ON428 line 31: every amount of lines 58040 to 58480, each once. A filer
+// of 66 with a net income of 50,000 and a spouse with 4,000 claims:
+//   58040 basic 10880, 58080 age 5312 - 15% x (50000 - 39546) = 3743.90,
+//   58120 spouse 10162 - 4000 = 6162, 58160 and 58185 nothing,
+//   58240 CPP 2000, further CPP 300, 58280 self-employed CPP 400, 58300 EI 500,
+//   58305 self-employed EI 100, 58330 adoption 700 (as an earlier second pass left it),
+//   58360 pension 1504 (of 2000), 58440 disability 8790, 58480 transferred from a dependant
+//   8790 less the 2790 the dependant uses, 6000:
+// 41,079.90 in all. Line 2 is (2279.67 + 4858 x 9.15%) / 0.0505 = 53944.0990 and line 4 the
+// difference, 12,864.1990.
 TEST(PassPreparation, Schedule11Line3TotalsTheAmountsBeforeTuition) {
-    OntarioReturn ret(ReturnBuilder().income(50000).set("m_dLine30800", 2000).set("m_dLine31200", 500));
+    OntarioReturn ret(ReturnBuilder()
+                          .income(50000)
+                          .age(66)
+                          .spouse(45, 4000, 4000)
+                          .set("m_dLine30800", 2000)
+                          .set("m_dCPPQPPFurther", 300)
+                          .set("m_dLine31000", 400)
+                          .set("m_dLine31200", 500)
+                          .set("m_dLine31217", 100)
+                          .set("m_dLine31400", 2000)
+                          .set("m_wsDisabilityTransfer1.m_nDepIndex", 1));
+    ret.fed.sch5 = std::make_unique<TaxData_Sch5>();
+    ret.fed.sch5->m_bClaimSpouseAmount = true;
+    ret.t1->m_bClaimDisabilityAmount = true;
+    ret.host().SyncDisabilityClaim(false, FORM_T1, ret.t1.get());
+    ret.on428().fld_5848_dep1.m_dDepUsedAmount = 2790;
     ret.on428().fld_5833.m_value = 700;  // left by an earlier second pass
     ret.prepare();
-    const TaxData_ON_Tax& on = ret.on428();
-    const double expected = on.fld_5804 + on.fld_AgeAmount + on.fld_5812 + on.fld_5816 + on.fld_5819 + on.fld_5824 +
-                            on.fld_5824_rc269 + on.fld_5828 + on.fld_5832 + on.fld_5829 + 700 + on.fld_5836 +
-                            on.fld_DisabilityAmt + on.fld_5848;
-    EXPECT_DOUBLE_EQ(ret.sch11().fld_8.m_value, expected);
-    EXPECT_GT(expected, 2500 + 700);
+    EXPECT_NEAR(ret.sch11().fld_8.m_value, 41079.9, 1e-6);
+    EXPECT_NEAR(ret.sch11().fld_9.m_value, 12864.19901, 1e-5);
 }
 
 TEST(PassPreparation, WithoutSchedule11TuitionIsZero) {

@@ -93,6 +93,11 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         {R"({"dependants": [{"netIncome": 2e12}]})", "dependants[0].netIncome", "beyond what a return"},
         {R"({"federalForms": {"Sch9": {"m_dLine34000": 1e15}}})", "federalForms.Sch9.m_dLine34000", "beyond"},
         {R"({"ontario": {"ON428": {"fld_6098": -1e13}}})", "ontario.ON428.fld_6098", "beyond what a return"},
+        // A negative amount on a line that cannot be negative, as a page refuses it.
+        {R"({"ontario": {"ON428": {"fld_6098": -5000}}})", "ontario.ON428.fld_6098", "-5000 is negative"},
+        {R"({"ontario": {"ON479": {"fld_pol_contribution": -0.001}}})", "ontario.ON479.fld_pol_contribution",
+         "-0.001 is negative"},
+        {R"({"ontario": {"T1221": {"fld_exp_3": -1}}})", "ontario.T1221.fld_exp_3", "is negative"},
         // Day counts no return can have: the days of the year are 1 to 366, each proration
         // count 0 to the days of the year.
         {R"({"federal": {"m_dDaysInYear": 0}})", "federal.m_dDaysInYear", "0 days in the year is outside 1 to 366"},

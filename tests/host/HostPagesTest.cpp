@@ -2,6 +2,7 @@
 // refreshing every page; one PNG per page; every bound field listed by `pages --json`.
 #include "HostProgramSupport.h"
 #include "ModuleSupport.h"
+#include "WidgetSupport.h"
 
 #include <host/Pages.h>
 #include <host/ReturnInput.h>
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,27 +30,6 @@
 namespace {
 
 using namespace hosttest;
-
-// One widget application for the test process, drawn offscreen, made when a test first
-// needs it and destroyed when the tests end.
-class WidgetApplication : public ::testing::Environment {
-public:
-    void TearDown() override { app.reset(); }
-    std::unique_ptr<QApplication> app;
-};
-
-WidgetApplication* const kWidgetApplication =
-    static_cast<WidgetApplication*>(::testing::AddGlobalTestEnvironment(new WidgetApplication));
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "host_tests";
-    static char* argv[] = {name, nullptr};
-    if (!kWidgetApplication->app) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        kWidgetApplication->app = std::make_unique<QApplication>(argc, argv);
-    }
-}
 
 // A return whose every page-bearing schedule is attached.
 const char kAllForms[] = R"json({"federal": {"m_dLine23600": 52000, "m_dLine26000": 52000},
@@ -60,13 +41,6 @@ const char kImmigrantSpouse[] = R"json({"federal": {"m_dLine23600": 52000, "m_dL
 
 // Line 90 of the return above, 2,932.49, less the food donation credit of 250.
 const char kTaxLessFoodCredit[] = "2,682.49";
-
-BaseTaxPage* pageOf(const host::PageSet& pages, const char* className) {
-    for (const host::ShownPage& shown : pages.pages())
-        if (!shown.spouse && shown.page->metaObject()->className() == std::string(className))
-            return shown.page;
-    return nullptr;
-}
 
 QString shownAmount(BaseTaxPage& page, const char* name) {
     auto* edit = page.findChild<DoubleLineEdit*>(QString::fromLatin1(name));
@@ -81,6 +55,7 @@ struct EditCase {
     const char* value;
     const char* shown;      // the calculated amount that follows
     const char* expected;   // as the page shows it after the recalculation
+    const char* shownOn = nullptr;  // the page that shows it, when not the page typed into
 };
 
 class HostPageEdits : public ::testing::TestWithParam<EditCase> {};
@@ -110,7 +85,9 @@ TEST_P(HostPageEdits, RecalculateAndRefresh) {
     QTest::keyClicks(edit->lineEdit(), QString::fromLatin1(c.value));
     QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(recalculations, 1);
-    EXPECT_EQ(shownAmount(*page, c.shown).toStdString(), c.expected);
+    BaseTaxPage* shownOn = c.shownOn ? pageOf(pages, c.shownOn) : page;
+    ASSERT_NE(shownOn, nullptr) << c.shownOn;
+    EXPECT_EQ(shownAmount(*shownOn, c.shown).toStdString(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostPageEdits,
@@ -133,10 +110,19 @@ INSTANTIATE_TEST_SUITE_P(Pages, HostPageEdits,
                              // A community food program donation of 1,000 (line 62150): a credit of
                              // 25% lowers the Ontario tax on line 90 by 250.
                              EditCase{kAllForms, "TaxForm_ON_Tax_tab4", nullptr, "fld_6098", "1000", "fld_ontax",
-                                      kTaxLessFoodCredit}),
+                                      kTaxLessFoodCredit},
+                             // An edit refreshes the other forms' pages too: ON(S11) line 1 of 300
+                             // is claimed whole on ON428 line 33 (page 2), and line 35 becomes
+                             // 10880 + 300 = 11180, its credit 564.59 and line 90
+                             // 2907.18 - 564.59 + the premium 600 = 2,942.59 (page 4).
+                             EditCase{kAllForms, "TaxForm_ON_Sch11_tab1", nullptr, "fld_1", "300", "fld_5856",
+                                      "300.00", "TaxForm_ON_Tax_tab2"},
+                             EditCase{kAllForms, "TaxForm_ON_Sch11_tab1", nullptr, "fld_1", "300", "fld_ontax",
+                                      "2,942.59", "TaxForm_ON_Tax_tab4"}),
                          [](const ::testing::TestParamInfo<EditCase>& info) {
                              return std::string(info.param.page) + "_" + (info.param.tick ? "ticked_" : "") +
-                                    info.param.typedInto + "_" + info.param.shown;
+                                    info.param.typedInto + "_" + info.param.shown +
+                                    (info.param.shownOn ? std::string("_on_") + info.param.shownOn : "");
                          });
 
 // Rent typed into the first residence row of ON-BEN page 2 changes the trillium estimate.
@@ -221,8 +207,11 @@ TEST(HostPages, ShotsWriteOneImagePerPage) {
     EXPECT_TRUE(unwritable.out.isEmpty());
 }
 
-// Every bound widget of every page is listed with its registry and field, and every field
-// registered in a page's registries appears.
+// Every widget that holds an entry (an amount, text, check box or date edit, or a radio
+// group) is listed with its registry and bound field; a page shows as many bound widgets as
+// its printed form has entries and results: ON(S11) its nine amounts (line 5 twice), T1221
+// its name, SIN, address, year, the ten identification numbers and expenses and the total,
+// ON-BEN page 1 its five boxes and page 2 its 35 entries.
 TEST(HostPages, PagesJsonListsEveryBoundField) {
     ensureApplication();
     host::ReturnInput input = host::readReturnText(kAllForms);
@@ -231,25 +220,41 @@ TEST(HostPages, PagesJsonListsEveryBoundField) {
     host::PageSet pages(household, QString::fromUtf8(ONTARIO_MODULE_PATH));
     const QJsonArray listed = host::pagesJson(pages).value("pages").toArray();
     ASSERT_EQ(listed.size(), static_cast<int>(pages.pages().size()));
+    const std::set<QString> entryClasses = {"DoubleLineEdit", "StringLineEdit", "StyledCheckBox", "StyledDateEdit",
+                                            "QButtonGroup"};
+    const std::map<QString, size_t> boundCounts = {{"TaxForm_ON_Sch11_tab1", 9},
+                                                   {"TaxForm_T1221_tab1", 25},
+                                                   {"TaxForm_ON_BEN_tab1", 5},
+                                                   {"TaxForm_ON_BEN_tab2", 35}};
+    std::map<QString, QString> sch11Fields;
     for (int i = 0; i < listed.size(); ++i) {
         const QJsonObject page = listed[i].toObject();
+        const QString className = page.value("class").toString();
         BaseTaxPage& shown = *pages.pages()[static_cast<size_t>(i)].page;
-        EXPECT_EQ(page.value("class").toString(), QString::fromLatin1(shown.metaObject()->className()));
+        EXPECT_EQ(className, QString::fromLatin1(shown.metaObject()->className()));
         EXPECT_EQ(page.value("width").toInt(), 735);
         EXPECT_EQ(page.value("height").toInt(), 630);
-        std::set<std::string> boundNames;
+        size_t bound = 0;
         for (const QJsonValue& value : page.value("objects").toArray()) {
             const QJsonObject object = value.toObject();
+            const QString name = object.value("name").toString();
+            const bool entry = entryClasses.count(object.value("class").toString()) == 1;
+            EXPECT_EQ(!object.value("field").isNull(), entry) << className.toStdString() << " " << name.toStdString();
+            EXPECT_EQ(!object.value("registry").isNull(), entry) << className.toStdString() << " " << name.toStdString();
             if (!object.value("field").isNull()) {
-                EXPECT_FALSE(object.value("registry").isNull());
-                boundNames.insert(object.value("name").toString().toStdString());
+                ++bound;
+                if (className == "TaxForm_ON_Sch11_tab1")
+                    sch11Fields[name] = object.value("field").toString();
             }
         }
-        size_t registered = shown.inputFloatFields.size() + shown.calcFloatFields.size() + shown.boolFields.size() +
-                            shown.radioFields.size() + shown.dateFields.size() + shown.inputStringFields.size() +
-                            shown.calcStringFields.size();
-        EXPECT_EQ(boundNames.size(), registered) << page.value("class").toString().toStdString();
+        if (boundCounts.count(className)) {
+            EXPECT_EQ(bound, boundCounts.at(className)) << className.toStdString();
+        }
     }
+    const std::map<QString, QString> expectedSch11 = {
+        {"fld_1", "fld_1"},   {"fld_7", "fld_7"},    {"fld_8", "fld_8"},   {"fld_9", "fld_9"},  {"fld_10", "fld_10"},
+        {"fld_10_1", "fld_10"}, {"fld_14", "fld_14"}, {"fld_15", "fld_15"}, {"fld_16", "fld_16"}};
+    EXPECT_EQ(sch11Fields, expectedSch11);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built ontario-host program as a user does and collects what it printed.
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,6 +44,15 @@ inline HostRun runHost(const QStringList& arguments, const QString& outputFile =
 // argument as $1: for arguments that are bytes rather than text.
 inline HostRun runHostThroughShell(const QString& command, const QString& argument) {
     return runProgram("/bin/sh", {"-c", command, QString::fromUtf8(ONTARIO_HOST_PATH), argument});
+}
+
+// A return file "return.json" in `dir` holding `json`; its path.
+inline QString writeReturnFile(const QTemporaryDir& dir, const char* json) {
+    const QString path = dir.filePath("return.json");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    return path;
 }
 
 inline QString examplePath(const char* name) {

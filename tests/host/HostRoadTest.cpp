@@ -2,6 +2,7 @@
 // for one filer and for a couple, and that every form and manager is released whether the
 // return is computed or rejected.
 #include <host/InputError.h>
+#include <host/Report.h>
 #include <host/ReturnInput.h>
 #include <host/Road.h>
 
@@ -18,6 +19,10 @@ namespace {
 std::vector<std::string> g_log;
 int g_managersMade = 0;
 int g_formsAlive = 0;
+// How many more runs of the tax pass change the amount of a manager's first form (each
+// adds 1 to it), and of which manager ("A", "B"; empty: of any).
+int g_changingRuns = 0;
+std::string g_changingManager;
 
 // A form of the given id with one registered amount, "fld_x", that logs the host's calls.
 class RecordingForm : public CTaxData_Form {
@@ -58,7 +63,8 @@ public:
 
     CTaxData_Form* CreateFormData(int id, bool attach) override {
         log("CreateFormData(" + std::to_string(id) + (attach ? ",attach)" : ")"));
-        return new RecordingForm(id, name);
+        made.push_back(new RecordingForm(id, name));
+        return made.back();
     }
     int DeleteFormData(CTaxData_Form* form, bool detach) override {
         log(std::string("DeleteFormData(") + std::to_string(form->formId()) + (detach ? ",detach)" : ")"));
@@ -92,6 +98,10 @@ public:
     void CalcProvTax(TaxData_T1New* r, TaxData_T2203*, void*, void*, void*, TaxData_T1206New*,
                      std::list<TaxData_T2209_2036*>& foreign, TaxData_T691*, void*, void*) override {
         r->m_dProvincialTax += 10;
+        if (g_changingRuns > 0 && (g_changingManager.empty() || g_changingManager == name)) {
+            --g_changingRuns;
+            made.front()->x.m_value += 1;
+        }
         log("CalcProvTax(" + std::to_string(foreign.size()) + ")");
     }
     void CalcBenefitEstimates(void*, TaxData_T1New*, BenefitEstimateRecord* e) override {
@@ -122,6 +132,7 @@ public:
 
     std::string name;
     std::pair<double, double> totalsAtPreparation{-1, -1};
+    std::vector<RecordingForm*> made;
 
 private:
     static std::string nameOf(CProvincialTaxManager* m) { return static_cast<RecordingManager*>(m)->name; }
@@ -136,6 +147,8 @@ protected:
         g_log.clear();
         g_managersMade = 0;
         g_formsAlive = 0;
+        g_changingRuns = 0;
+        g_changingManager.clear();
     }
 
     // Position of the first entry equal to what, or -1.
@@ -283,6 +296,45 @@ TEST_F(HostRoad, AValueThatFitsNoFieldStopsBeforeAnyPassAndReleasesEverything) {
             EXPECT_EQ(entry.find("Validate"), std::string::npos) << entry;
         }
     }
+}
+
+// The road runs again until a run changes no field: the first run is the base, each later
+// one is compared with the run before; after five runs the report says it did not settle.
+TEST_F(HostRoad, TheRoadRunsUntilARunChangesNoField) {
+    struct Case {
+        int changingRuns;  // runs of the tax pass that change an amount
+        int runs;
+        bool settled;
+    };
+    const Case cases[] = {{0, 2, true}, {1, 2, true}, {2, 3, true}, {4, 5, true}, {5, 5, false}, {50, 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changingRuns);
+        g_log.clear();
+        g_managersMade = 0;
+        host::ReturnInput input = host::readReturnText("{}");
+        host::Household household(&makeRecordingManager, input);
+        g_changingRuns = c.changingRuns;
+        const host::Settling& settling = household.calculateSettled();
+        EXPECT_EQ(settling.runs, c.runs);
+        EXPECT_EQ(settling.settled, c.settled);
+        EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "A:CalcProvTax(0)"), c.runs);
+        const QString report = QString::fromUtf8(host::textReport(household));
+        EXPECT_EQ(report.startsWith("The calculation did not settle: fields still changed on run 5 of the road"),
+                  !c.settled)
+            << report.left(200).toStdString();
+    }
+}
+
+// A spouse's field counts as much as the filer's.
+TEST_F(HostRoad, ASpouseFieldThatStillChangesKeepsTheRoadRunning) {
+    host::ReturnInput input = host::readReturnText(R"({"spouse": {}})");
+    host::Household household(&makeRecordingManager, input);
+    // Only the spouse's amount changes, on the first two runs.
+    g_changingManager = "B";
+    g_changingRuns = 2;
+    const host::Settling& settling = household.calculateSettled();
+    EXPECT_EQ(settling.runs, 3);
+    EXPECT_TRUE(settling.settled);
 }
 
 }  // namespace

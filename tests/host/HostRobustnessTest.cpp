@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -100,7 +101,12 @@ public:
     QJsonValue fieldValue(const CField& field) {
         switch (field.kind()) {
         case CField::Kind::Float:
-        case CField::Kind::Percent: return amount();
+        case CField::Kind::Percent: {
+            // A line that cannot be negative takes the amount's magnitude (the file refuses a
+            // negative one).
+            const double value = amount();
+            return static_cast<const CFloatField&>(field).entryMayBeNegative() ? value : std::fabs(value);
+        }
         case CField::Kind::Int: return pick(kWholeNumbers);
         case CField::Kind::Bool: return chance(0.5) ? QJsonValue(chance(0.5)) : QJsonValue(pick(kWholeNumbers));
         case CField::Kind::String: return pick(kTexts);

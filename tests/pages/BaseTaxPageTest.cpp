@@ -126,12 +126,12 @@ struct AmountEntry {
     const char* shown;
 };
 
-// Separators and a dollar sign are allowed; an emptied edit is 0; text that is no amount
-// leaves the field as it was and shows it again.
+// Separators and a dollar sign are allowed; an emptied edit is 0; "-0" is 0. (Text that is
+// no amount, and a negative amount, are refused: the entry rules' tests.)
 TEST_F(BasePageBehaviour, StoresTypedAmounts) {
     const AmountEntry entries[] = {
         {"1,500.25", 1500.25, "1,500.25"}, {"$75", 75, "75.00"}, {"", 0, "0.00"},
-        {"-12.5", -12.5, "-12.50"},        {"abc", -12.5, "-12.50"},
+        {"12.5", 12.5, "12.50"},           {"-0", 0, "0.00"},
     };
     auto* edit = page.child<DoubleLineEdit>("fld_amount");
     for (const AmountEntry& entry : entries) {
@@ -147,6 +147,21 @@ TEST_F(BasePageBehaviour, TextIsCutToItsFieldsLength) {
     EXPECT_EQ(form.fld_name.m_value, "Adalb");
     ASSERT_EQ(changes.fields.size(), 1u);
     EXPECT_EQ(changes.fields.front(), &form.fld_name);
+}
+
+// A text longer than its edit is shown from its beginning, not by its tail: the fill
+// leaves the cursor at the start, also when the user's own entry left it at the end.
+TEST_F(BasePageBehaviour, AFilledTextShowsItsBeginning) {
+    auto* name = page.child<StringLineEdit>("fld_name");
+    auto* number = page.child<StringLineEdit>("fld_number");
+    typeAndReturn(name, QStringLiteral("Adalb"));
+    ASSERT_EQ(name->cursorPosition(), 5);
+    form.fld_number = CString("123456789");
+    page.GetDataFromDoc();
+    EXPECT_EQ(name->text(), "Adalb");
+    EXPECT_EQ(name->cursorPosition(), 0);
+    EXPECT_EQ(number->text(), "123456789");
+    EXPECT_EQ(number->cursorPosition(), 0);
 }
 
 // Nine digits are stored; a partial number stores nothing; an emptied edit clears the
@@ -270,11 +285,20 @@ TEST(BasePageLinks, FollowingALinkNamesTheSupplyingForm) {
     BaseTaxPage::setLinkFollowedHandler([&](BaseTaxPage&, int lineCode, const LineLink& link) {
         EXPECT_EQ(lineCode, 63050);
         followed = link.m_nFormId;
+        return true;
     });
     page.ShowWorksheetEditDlg(63050, 0);
-    BaseTaxPage::setLinkFollowedHandler(nullptr);
     EXPECT_EQ(followed, 170);
     EXPECT_TRUE(page.lineLinks.at(63050).m_bOpened);
+
+    // A host that has no page of the supplying form opens nothing: the link stays unopened.
+    page.lineLinks.insert({32000, LineLink{false, 11, true}});
+    BaseTaxPage::setLinkFollowedHandler([](BaseTaxPage&, int, const LineLink&) { return false; });
+    page.ShowWorksheetEditDlg(32000, 0);
+    EXPECT_FALSE(page.lineLinks.at(32000).m_bOpened);
+    BaseTaxPage::setLinkFollowedHandler(nullptr);
+    page.ShowWorksheetEditDlg(32000, 0);
+    EXPECT_FALSE(page.lineLinks.at(32000).m_bOpened);
 }
 
 }  // namespace

@@ -106,15 +106,16 @@ TEST_F(ON428Pages345, Page3ExtraDisplaysShowTheirLinesField) {
     struct Display {
         const char* object;
         CFloatField TaxData_ON_Tax::*field;
+        const char* shown;
     };
     const std::vector<Display> displays{
-        {"fld_ForSurtax", &TaxData_ON_Tax::fld_ForSurtax},
-        {"fld_ForSutax_1", &TaxData_ON_Tax::fld_ForSurtax},
-        {"fld_ForSutax_2", &TaxData_ON_Tax::fld_ForSurtax},
-        {"fld_SurTax_Total_1", &TaxData_ON_Tax::fld_SurTax_Total},
-        {"fld_6152_1", &TaxData_ON_Tax::fld_6152},
-        {"fld_Temp64_1", &TaxData_ON_Tax::fld_Temp64},
-        {"fld_reduction_claimed_1", &TaxData_ON_Tax::fld_reduction_claimed},
+        {"fld_ForSurtax", &TaxData_ON_Tax::fld_ForSurtax, "5,123.45"},
+        {"fld_ForSutax_1", &TaxData_ON_Tax::fld_ForSurtax, "5,123.45"},
+        {"fld_ForSutax_2", &TaxData_ON_Tax::fld_ForSurtax, "5,123.45"},
+        {"fld_SurTax_Total_1", &TaxData_ON_Tax::fld_SurTax_Total, "49.69"},
+        {"fld_6152_1", &TaxData_ON_Tax::fld_6152, "312.50"},
+        {"fld_Temp64_1", &TaxData_ON_Tax::fld_Temp64, "1,392.00"},
+        {"fld_reduction_claimed_1", &TaxData_ON_Tax::fld_reduction_claimed, "77.25"},
     };
     form.fld_ForSurtax.m_value = 5123.45;
     form.fld_SurTax_Total.m_value = 49.69;
@@ -131,7 +132,7 @@ TEST_F(ON428Pages345, Page3ExtraDisplaysShowTheirLinesField) {
         DoubleLineEdit* edit = page.calcFloatEdits.at(d.object);
         EXPECT_EQ(edit->objectName(), d.object);
         EXPECT_EQ(page.calcFloatFields.at(edit), &(form.*d.field));
-        EXPECT_EQ(edit->text(), BaseTaxPage::formatAmount((form.*d.field).m_value, 2));
+        EXPECT_EQ(edit->text().toStdString(), d.shown);
     }
     EXPECT_EQ(page.calcFloatEdits.count("fld_SurTax_Total"), 1u);
     EXPECT_EQ(page.calcFloatEdits.count("fld_6152"), 0u);

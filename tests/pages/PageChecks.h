@@ -5,11 +5,14 @@
 #include <brennick/CTaxData_Form.h>
 #include <brennick/PageWidgets.h>
 
+#include <QAbstractButton>
 #include <QGridLayout>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 #include <map>
 #include <memory>
@@ -59,6 +62,8 @@ inline GridCell cellOf(const QWidget& page, QWidget* widget) {
 inline void expectAmountDecimals(BaseTaxPage& page, const std::map<std::string, int>& places) {
     const int defaultPlaces = DoubleLineEdit(nullptr).decimals;
     const double value = 1234.5678;
+    // 1234.5678 as an amount edit shows it, by its number of decimal places.
+    const std::map<int, std::string> shown = {{0, "1,235"}, {2, "1,234.57"}, {4, "1,234.5678"}};
     for (auto* registry : {&page.inputFloatFields, &page.calcFloatFields})
         for (const auto& entry : *registry)
             entry.second->m_value = value;
@@ -70,7 +75,34 @@ inline void expectAmountDecimals(BaseTaxPage& page, const std::map<std::string, 
         named += found != places.end();
         const int expected = found == places.end() ? defaultPlaces : found->second;
         EXPECT_EQ(edit->decimals, expected) << name;
-        EXPECT_EQ(edit->text(), BaseTaxPage::formatAmount(value, expected)) << name;
+        ASSERT_EQ(shown.count(expected), 1u) << name << ": no text written for " << expected << " places";
+        EXPECT_EQ(edit->text().toStdString(), shown.at(expected)) << name;
     }
     EXPECT_EQ(named, places.size()) << "an edit the table names is not on the page";
+}
+
+// The texts shown in the grid row of a widget (captions, operators, line codes and numbers,
+// check box texts), sorted, so that a row of the printed form can be compared whatever the
+// columns it spans.
+inline std::vector<std::string> rowTextsOf(const QWidget& page, QWidget* widget) {
+    std::vector<std::string> texts;
+    const GridCell cell = cellOf(page, widget);
+    if (!cell.grid)
+        return texts;
+    for (int i = 0; i < cell.grid->count(); ++i) {
+        QWidget* other = cell.grid->itemAt(i)->widget();
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        cell.grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (!other || row != cell.row)
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(other))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(other))
+            text = button->text();
+        if (!text.isEmpty())
+            texts.push_back(text.toStdString());
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
 }

@@ -1,7 +1,8 @@
 // The contract of every page: class and meta-object, size and title, the layout record,
 // label numbering, nothing bound before AssociateFormData, and after it every registry
 // entry named, bound to its field, enabled or disabled by kind, and every input reaching
-// its field exactly once.
+// its field exactly once, and every input amount refusing what no line holds.
+#include "PageChecks.h"
 #include "PageContract.h"
 #include "PageTestSupport.h"
 
@@ -9,12 +10,18 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSet>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
+#include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -217,6 +224,24 @@ public:
     mutable std::vector<Call> calls;
 };
 
+// A page of the row with its form, and the translation lookups its building made.
+struct BuiltPage {
+    std::unique_ptr<CTaxData_Form> form;
+    std::unique_ptr<BaseTaxPage> page;
+    std::vector<RecordingTranslator::Call> lookups;
+};
+
+BuiltPage buildRecordingLookups(const PageCase& row) {
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    BuiltPage built;
+    built.form = row.makeForm();
+    built.page = row.makePage(1, built.form.get());
+    QCoreApplication::removeTranslator(&translator);
+    built.lookups = std::move(translator.calls);
+    return built;
+}
+
 // The texts a page shows, in creation order: captions, then masks and display formats.
 std::vector<std::string> shownTexts(const page::UiRecord& record) {
     std::vector<std::string> texts;
@@ -241,14 +266,10 @@ std::vector<std::string> shownTexts(const page::UiRecord& record) {
 
 TEST_P(PageContract, EveryTextGoesThroughTranslationInCreationOrder) {
     const PageCase& row = GetParam();
-    RecordingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    auto form = row.makeForm();
-    auto page = row.makePage(1, form.get());
-    QCoreApplication::removeTranslator(&translator);
+    const BuiltPage built = buildRecordingLookups(row);
 
     std::vector<std::string> sources;
-    for (const auto& call : translator.calls) {
+    for (const auto& call : built.lookups) {
         if (call.context != row.className)
             continue;
         EXPECT_EQ(call.n, -1);
@@ -257,5 +278,201 @@ TEST_P(PageContract, EveryTextGoesThroughTranslationInCreationOrder) {
     ASSERT_FALSE(sources.empty());
     EXPECT_EQ(sources.front(), row.className);
     sources.erase(sources.begin());
-    EXPECT_EQ(sources, shownTexts(row.record(*page)));
+    EXPECT_EQ(sources, shownTexts(row.record(*built.page)));
+}
+
+namespace {
+
+using Message = std::pair<std::string, std::string>;  // context, source text
+
+// Every (context, source text) of the catalogue that lupdate extracts from the page
+// sources at build time.
+std::set<Message> catalogueMessages(const QString& path) {
+    std::set<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    std::string context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText().toStdString();
+        else if (xml.name() == QLatin1String("source"))
+            messages.insert({context, xml.readElementText().toStdString()});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+}  // namespace
+
+// A translator gets the page's texts from a catalogue extracted from the sources: each
+// lookup that building the page makes (window title, labels, line numbers, operators,
+// code boxes, captions, masks, display formats) stands in it under the page's context.
+TEST_P(PageContract, EveryLookupStandsInTheExtractedCatalogue) {
+    const QString path = QStringLiteral(ONTARIO_PAGE_CATALOGUE);
+    if (path.isEmpty())
+        GTEST_SKIP() << "lupdate was not found when the build was configured";
+    static const std::set<Message> catalogue = catalogueMessages(path);
+    ASSERT_FALSE(catalogue.empty()) << "no messages in " << path.toStdString();
+
+    const BuiltPage built = buildRecordingLookups(GetParam());
+    ASSERT_FALSE(built.lookups.empty());
+    for (const auto& call : built.lookups)
+        EXPECT_EQ(catalogue.count({call.context, call.source}), 1u)
+            << "\"" << call.source << "\" under " << call.context << " is not in the catalogue";
+}
+
+
+namespace {
+
+// A few rows of each page as the printed form has them: the widget the row holds and every
+// text of its row (caption, operator, line code, line number), sorted.
+struct PrintedRow {
+    const char* widget;
+    std::vector<std::string> texts;
+};
+
+const std::map<std::string, std::vector<PrintedRow>>& printedRows() {
+    static const std::map<std::string, std::vector<PrintedRow>> rows = {
+        {"TaxForm_ON428_A_tab1",
+         {
+             {"fld_Line10400", {"+", "2", "Amount from line 10400 of your return"}},
+             {"fld_MaxCredit", {"5", "=", "Multiply line 3 by line 4. (max. $850)"}},
+             {"fld_Line20", {"20", "=", "Line 14 minus line 19 (if negative, enter '0')"}},
+         }},
+        {"TaxForm_ON428_A_tab2",
+         {
+             {"fld_SpouseLine21300", {"+", "22", "Amount from line 21300 of your spouse's or common-law partner's return"}},
+             {"fld_Line32", {"32", "=", "Line 30 minus line 31 (if negative, enter '0')"}},
+             {"fld_Line41", {"41", "=", "Line 29 minus line 40 (if negative, enter 0)"}},
+         }},
+        {"TaxForm_ON_Tax_tab1",
+         {
+             {"fld_tax_inc_tax", {"8", "=", "Add lines 6 and 7", "Tax on taxable income"}},
+             {"fld_5804", {"58040", "9", "Basic personal amount, claim $10,880"}},
+             {"fld_5824", {"(amount from line 30800 of your return)", "19", "58240+"}},
+             {"fld_after_5833", {"+", "24", "=", "=>", "Add lines 19 to 23"}},
+         }},
+        {"TaxForm_ON_Tax_tab2",
+         {
+             {"fld_5836", {"27", "58360+", "Pension income amount (maximum $1,504)"}},
+             {"fld_5864", {"34", "58640+", "Amounts transferred from your spouse or common-law partner [attach Schedule ON(S2)]"}},
+             {"fld_6150", {"50", "61500=", "Add lines 46 and 49"}},
+         }},
+        {"TaxForm_ON_Tax_tab3",
+         {
+             {"fld_ForSurtax", {"65", "Line 63 minus line 64 (if negative, enter '0')"}},
+             {"fld_SurTax_Total", {"+", "68", "=", "=>", "Add lines 66 and 67"}},
+             {"fld_TaxFromT691", {"+", "72", "minimum tax purposes from line 64 of the worksheet ON428."}},
+         }},
+        {"TaxForm_ON_Tax_tab4",
+         {
+             {"fld_62140", {"62140-", "85", "Credit calculated from Schedule ON428-A"}},
+             {"fld_ohp", {"+", "89", "Ontario health premium"}},
+             {"fld_ontax", {"90", "=", "Add lines 88 and 89", "Ontario tax"}},
+         }},
+        {"TaxForm_ON_Tax_tab5",
+         {
+             {"fld_inc200_250", {" - $20,000 =", " X 6% ="}},
+             {"fld_inc480_486", {" + $450 =", " X 25% =", "- $48,000 ="}},
+             {"fld_inc720_726", {" + $600 =", " X 25% =", "- $72,000 ="}},
+         }},
+        {"TaxForm_ON479_A_tab1",
+         {
+             {"fld_21400", {"+", "2", "63045+", "Child care expenses deduction from line 21400 of the return"}},
+             {"fld_AdjInc", {"4", "63047=", "=", "Add lines 1 to 3 (if negative, enter '0') Adjusted income"}},
+             {"fld_base_credit", {"8", "=", "=>", "Line 6 multiplied by line 7. Enter this amount on line 1 of your Form ON479"}},
+         }},
+        {"TaxForm_ON_Credit_tab1",
+         {
+             {"fld_63050", {"1", "63050", "Credit calculated from your Schedule ON479–A"}},
+             {"fld_63055", {" X 50% = (max $2,000)", "2", "63055+", "Amount from line 32000 of federal Schedule 11"}},
+             {"fld_63100_credit", {" X 15% =", "+", "3", "63100", "public transit services (max $3,000)"}},
+         }},
+        {"TaxForm_ON_BEN_tab1",
+         {
+             {"fld_OEPTC_apply", {"61020", "If you met any of these conditions and are applying for the 2022 OEPTC, tick this box."}},
+             {"fld_NOEC_apply", {"61040", "If you met any of these conditions and are applying for the 2022 NOEC, tick this box."}},
+             {"fld_6113", {"61070", "If you meet these conditions and are applying for the 2022 OSHPTG, tick this box."}},
+         }},
+        {"TaxForm_ON_BEN_tab2",
+         {
+             {"fld_6112", {"61120", "Enter the total amount of property tax paid for your principal residence in Ontario for 2021."}},
+             {"fld_bStudent", {"61140", "Did you reside in a designated student residence in Ontario in 2021? If yes, tick this box."}},
+             {"fld_6121", {"61210", "Enter the total amount of home energy costs paid for your principal residence on a reserve in Ontario in tax year."}},
+         }},
+        {"TaxForm_ON_Sch11_tab1",
+         {
+             {"fld_1", {"(If you resided in another province in prior tax year, you cannot claim this amount.)", "1"}},
+             {"fld_8", {"-", "3", "Enter the amount on line 31 of your Form ON428"}},
+             {"fld_9", {"4", "=", "Line 2 minus line 3 (if negative, enter '0')"}},
+         }},
+        {"TaxForm_ON_Sch12_tab1",
+         {
+             {"fld_TotalAmount", {"1", "Total eligible expenses"}},
+             {"fld_AmtGovAssistant", {"2 -", "Amount of government assistance received or receivable included in the amount on line 1."}},
+             {"fld_3", {"3 =", "Line 1 minus line 2 (maximum $10,000)"}},
+         }},
+        {"TaxForm_ON_Sch2_tab1",
+         {
+             {"fld_1", {"1", "59020+", "Enter the amount from line 58080 of his or her Form ON428.", "overwrite"}},
+             {"fld_2", {"2", "59050+", "Enter the amount from line 58360 of his or her Form ON428.(maximum $1,504)"}},
+             {"fld_5", {"4", "=", "Add lines 1 to 3."}},
+         }},
+        {"TaxForm_T1221_tab1",
+         {
+             {"fld_exp_1", {"Enter the amount of qualifying expenses.", "Identification Number"}},
+             {"fld_exp_total", {"Total - Enter this amount on line 63220 of Form ON 479"}},
+         }},
+    };
+    return rows;
+}
+
+}  // namespace
+
+// The texts a row shows are those of the printed form, so a wrong caption, operator, line
+// code or line number is caught.
+TEST_P(PageContract, RowsShowThePrintedFormsTexts) {
+    const PageCase& row = GetParam();
+    const auto found = printedRows().find(row.className);
+    ASSERT_NE(found, printedRows().end()) << "no printed rows for " << row.className;
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    for (const PrintedRow& printed : found->second) {
+        SCOPED_TRACE(printed.widget);
+        auto* widget = page->findChild<QWidget*>(QString::fromLatin1(printed.widget));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(rowTextsOf(*page, widget), printed.texts);
+    }
+}
+
+// Every input amount refuses a negative amount and one beyond 10^12, stores nothing, says
+// so in one line naming the line as the page shows it, and takes no more characters than an
+// amount has.
+TEST_P(PageContract, EveryInputAmountRefusesWhatNoLineHolds) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    page->associate();
+    page->GetDataFromDoc();
+    for (const auto& [name, edit] : page->inputFloatEdits) {
+        auto* field = page->inputFloatFields.at(edit);
+        const double before = field->m_value;
+        for (const char* typed : {"-1", "1000000000001"}) {
+            NoticeRecorder notices;
+            ChangeRecorder changes;
+            typeAndReturn(edit->lineEdit(), QString::fromLatin1(typed));
+            EXPECT_EQ(field->m_value, before) << name.toStdString() << " " << typed;
+            EXPECT_TRUE(changes.fields.empty()) << name.toStdString() << " " << typed;
+            ASSERT_EQ(notices.notices.size(), 1u) << name.toStdString() << " " << typed;
+            // Named by its line number or code, or (a row of a table) by its field.
+            const QString& notice = notices.notices.front();
+            EXPECT_TRUE(notice.startsWith(QStringLiteral("Line ")) || notice.startsWith(field->m_name + ":"))
+                << notice.toStdString();
+        }
+        EXPECT_EQ(edit->lineEdit()->maxLength(), DoubleLineEdit::kMaxTextLength) << name.toStdString();
+    }
 }

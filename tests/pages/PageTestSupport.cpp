@@ -11,6 +11,12 @@ ChangeRecorder::ChangeRecorder() {
 
 ChangeRecorder::~ChangeRecorder() { BaseTaxPage::setDocumentChangedHandler(nullptr); }
 
+NoticeRecorder::NoticeRecorder() {
+    BaseTaxPage::setEntryNoticeHandler([this](const QString& notice) { notices.push_back(notice); });
+}
+
+NoticeRecorder::~NoticeRecorder() { BaseTaxPage::setEntryNoticeHandler(nullptr); }
+
 void typeAndReturn(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);

@@ -6,6 +6,7 @@
 #include <brennick/CField.h>
 
 #include <QLineEdit>
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -16,6 +17,14 @@ public:
     ChangeRecorder();
     ~ChangeRecorder();
     std::vector<CField*> fields;
+};
+
+// Records every entry notice (the status line the host shows) while it lives.
+class NoticeRecorder {
+public:
+    NoticeRecorder();
+    ~NoticeRecorder();
+    std::vector<QString> notices;
 };
 
 // Types a value into the widget (a new amount, a text that fills its mask, a date, a click)

@@ -10,6 +10,9 @@
 #include <brennick/PageWidgets.h>
 
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStyle>
 
 
 // The total is set by the engine on a field the data model declares plain.
@@ -89,4 +92,32 @@ TEST(T1221Page, CreditsFillTheIdentificationAndTotalButNotTheYear) {
     EXPECT_EQ(page->findChild<DoubleLineEdit*>("fld_exp_total")->text(), QStringLiteral("1,250.50"));
     EXPECT_TRUE(edit("fld_year")->text().isEmpty());
     EXPECT_FALSE(edit("fld_year")->isEnabled());
+}
+
+namespace {
+
+// The width a line edit gives its text: its own width less the frame on both sides and the
+// two pixels of margin the edit keeps inside the frame on each side.
+int textRoom(const QLineEdit& edit) {
+    const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
+    const QMargins margins = edit.textMargins();
+    return edit.width() - 2 * frame - 2 * 2 - margins.left() - margins.right();
+}
+
+}  // namespace
+
+// An identification number takes up to 20 characters, and the page laid out at its own size
+// shows them all: every row's edit is wide enough for a full-length number.
+TEST(T1221Page, AFullIdentificationNumberFitsItsEdit) {
+    CTaxData_T1221 form;
+    TaxForm_T1221_tab1 page(1, &form, nullptr);
+    page.show();
+    page.layout()->activate();
+    const QString number = QStringLiteral("ONTARIO-FTS-2021-017");
+    ASSERT_EQ(number.size(), 20);
+    for (int k = 1; k <= 10; ++k) {
+        auto* edit = page.findChild<StringLineEdit*>("fld_id_" + QString::number(k));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GE(textRoom(*edit), edit->fontMetrics().horizontalAdvance(number)) << "fld_id_" << k;
+    }
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -67,9 +68,12 @@ void showDate(StyledDateEdit* edit, const CDateField& field) {
     edit->setDate(field.m_value.isValid() ? field.m_value : StyledDateEdit::notEntered());
 }
 
+// A filled text shows its beginning: the cursor goes back to the start, so a text longer
+// than its edit is not shown by its tail.
 void showText(StringLineEdit* edit, const CStringField& field) {
     const QSignalBlocker blocker(edit);
     edit->setText(field.m_value);
+    edit->setCursorPosition(0);
 }
 
 // A text as its field may hold it: at most the field's maximum length.
@@ -93,7 +97,7 @@ void BaseTaxPage::onFocussed(bool, StringLineEdit*) {}
 
 void BaseTaxPage::showAmount(DoubleLineEdit* edit, const CFloatField& field) const {
     const QSignalBlocker blocker(edit);
-    edit->setText(formatAmount(field.m_value, edit->decimals));
+    edit->showAmount(field.m_value);
 }
 
 void BaseTaxPage::GetDataFromDoc() {
@@ -116,7 +120,8 @@ void BaseTaxPage::GetDataFromDoc() {
 void BaseTaxPage::PutDataToDoc() {
     for (const auto& [edit, field] : inputFloatFields) {
         double value = 0;
-        if (parseAmount(edit->text(), value))
+        QString refusal;
+        if (edit->isEdited() && edit->readAmount(value, refusal))
             *field = value;
     }
     for (const auto& [box, field] : boolFields)
@@ -172,12 +177,17 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
     if (link != lineLinks.end()) {
         if (!link->second.m_bActive)
             return;
-        link->second.m_bOpened = true;
-        if (linkFollowedHandler())
-            linkFollowedHandler()(*this, lineCode, link->second);
+        if (linkFollowedHandler() && linkFollowedHandler()(*this, lineCode, link->second))
+            link->second.m_bOpened = true;
         return;
     }
-    closeWorksheetDialog();
+    // One worksheet dialog at a time: asked again while it is open (from inside it), the
+    // open one is brought forward rather than freed under its own event loop.
+    if (m_worksheetDialog) {
+        m_worksheetDialog->raise();
+        m_worksheetDialog->activateWindow();
+        return;
+    }
     QString title;
     getWSDefaultTitle(lineCode, title);
     std::list<PpgWizardPage*> pages;
@@ -201,14 +211,28 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     box->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    // OK takes the entries only when every one can be stored; a refused one is said.
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, pages] {
+        for (PpgWizardPage* page : pages)
+            if (!page->CheckEntries())
+                return;
+        dialog->accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    // The host may delete the form, or this page with the dialog, while the dialog runs: the
+    // dialog then closes, and nothing of the page or its form is used afterwards.
+    const QPointer<BaseTaxPage> page(this);
+    const QPointer<CTaxData_Form> form(m_pForm);
+    if (m_pForm)
+        connect(m_pForm, &QObject::destroyed, dialog, &QDialog::reject);
 
     if (dialogRunner())
         dialogRunner()(*dialog);
     else
         dialog->exec();
-    if (m_worksheetDialog && dialog->result() == QDialog::Accepted) {
+    if (!page)
+        return;
+    if (m_worksheetDialog && form == m_pForm && dialog->result() == QDialog::Accepted) {
         for (PpgWizardPage* page : pages)
             page->PutDataToDoc();
         closeWorksheetDialog();
@@ -247,6 +271,21 @@ BaseTaxPage::Filing BaseTaxPage::filingOf(const QObject* object) const {
     return {nullptr, nullptr};
 }
 
+// The line's name as the page shows it: its return line code for a field that has one, else
+// the line number beside the edit, else the field's name.
+QString BaseTaxPage::lineName(const QWidget* widget, const CField& field) {
+    constexpr int kFirstLineCode = 10000;
+    if (field.m_nCode >= kFirstLineCode)
+        return tr("Line %1").arg(field.m_nCode);
+    static const QRegularExpression lineNumber(QStringLiteral("^\\s*(\\d+)\\s*[-+=]?\\s*$"));
+    for (const QString& text : labelsBeside(widget)) {
+        const QRegularExpressionMatch match = lineNumber.match(text);
+        if (match.hasMatch())
+            return tr("Line %1").arg(match.captured(1));
+    }
+    return field.m_name;
+}
+
 const char* BaseTaxPage::registryOf(const QObject* object) const { return filingOf(object).registry; }
 
 CField* BaseTaxPage::fieldOf(const QObject* object) const { return filingOf(object).field; }
@@ -255,7 +294,11 @@ QString BaseTaxPage::formatAmount(double value, int decimals) {
     if (!std::isfinite(value))
         return QString();
     const int places = decimals < 0 ? 2 : decimals;
-    return QLocale(QLocale::English).toString(value, 'f', places);
+    QString text = QLocale(QLocale::English).toString(value, 'f', places);
+    // An amount that rounds to zero at these places shows no sign ("-0.001" is "0.00").
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.remove(0, 1);
+    return text;
 }
 
 bool BaseTaxPage::parseAmount(const QString& text, double& value) {
@@ -273,14 +316,22 @@ bool BaseTaxPage::parseAmount(const QString& text, double& value) {
     return true;
 }
 
+// Only a text the user changed is stored. A refused entry is said in the status line and
+// stays on screen while the user is still in the edit; leaving it shows the stored amount.
 void BaseTaxPage::onFloatEditFinished() {
     auto* edit = qobject_cast<DoubleLineEdit*>(sender());
     CFloatField* field = fieldIn(inputFloatFields, edit);
-    if (!field)
+    if (!field || !edit->isEdited())
         return;
     double value = 0;
-    const bool valid = parseAmount(edit->text(), value);
-    const bool changed = valid && value != field->m_value;
+    QString refusal;
+    if (!edit->readAmount(value, refusal)) {
+        noticeEntry(QStringLiteral("%1: %2").arg(lineName(edit, *field), refusal));
+        if (!edit->lineEdit()->hasFocus())
+            showAmount(edit, *field);
+        return;
+    }
+    const bool changed = value != field->m_value;
     if (changed)
         *field = value;
     showAmount(edit, *field);
@@ -293,6 +344,16 @@ void BaseTaxPage::onStringEditFinished() {
     CStringField* field = fieldIn(inputStringFields, edit);
     if (!field)
         return;
+    // A partly typed masked number is refused: said, kept while the user is in the edit,
+    // and the stored text shown again once they leave it.
+    if (edit->isIncomplete()) {
+        noticeEntry(tr("%1: \"%2\" is incomplete: the line takes %3 characters")
+                        .arg(lineName(edit, *field), edit->text())
+                        .arg(edit->maxLength()));
+        if (!edit->hasFocus())
+            showText(edit, *field);
+        return;
+    }
     const QString text = fitted(edit->text(), *field);
     if (text == field->m_value)
         return;

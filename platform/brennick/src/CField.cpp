@@ -1,5 +1,17 @@
 #include <brennick/CField.h>
 
+#include <cmath>
+
+AmountRefusal amountRefusal(double value, bool mayBeNegative) {
+    if (!std::isfinite(value))
+        return AmountRefusal::NotFinite;
+    if (std::fabs(value) > kLargestAmountMagnitude)
+        return AmountRefusal::TooLarge;
+    if (value < 0 && !mayBeNegative)
+        return AmountRefusal::Negative;
+    return AmountRefusal::None;
+}
+
 template <typename T>
 static void copyIfSame(T& to, const CField& from) {
     if (auto* same = dynamic_cast<const T*>(&from))

@@ -1,16 +1,43 @@
+#include <brennick/BaseTaxPage.h>
+#include <brennick/CField.h>
 #include <brennick/PageWidgets.h>
 #include <brennick/PpgWizardPage.h>
 
+#include <QCalendarWidget>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
 
 // The line edit's frame and text margins, left and right together.
 constexpr int kEditMargins = 12;
+
+// The grid layout, in a layout or the layouts it holds, that holds the widget.
+QGridLayout* gridHolding(QLayout* layout, const QWidget* widget) {
+    if (!layout)
+        return nullptr;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    if (grid && grid->indexOf(const_cast<QWidget*>(widget)) >= 0)
+        return grid;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QGridLayout* inner = gridHolding(layout->itemAt(i)->layout(), widget))
+            return inner;
+    return nullptr;
+}
+
+// A typed text as a status line can show it: quoted, every control character a '?'.
+QString quoted(const QString& text) {
+    QString shown = text;
+    for (QChar& ch : shown)
+        if (!ch.isPrint())
+            ch = QLatin1Char('?');
+    return QStringLiteral("\"%1\"").arg(shown);
+}
 
 }  // namespace
 
@@ -20,6 +47,7 @@ DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QWidget(parent), m_edit(new QL
     box->setSpacing(0);
     box->addWidget(m_edit);
     m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_edit->setMaxLength(kMaxTextLength);
     // Wide enough for any amount of a return, so that no digit is ever cut off.
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("-99,999,999.99")) + kEditMargins);
     setFocusProxy(m_edit);
@@ -53,30 +81,131 @@ QString DoubleLineEdit::text() const { return m_edit->text(); }
 
 void DoubleLineEdit::setText(const QString& text) { m_edit->setText(text); }
 
-void StringLineEdit::reportEmptiedMaskedText() {
-    if (!inputMask().isEmpty() && text().isEmpty() && !hasAcceptableInput())
+void DoubleLineEdit::showAmount(double value) {
+    m_shownText = BaseTaxPage::formatAmount(value, decimals);
+    m_edit->setText(m_shownText);
+}
+
+bool DoubleLineEdit::isEdited() const { return m_edit->text() != m_shownText; }
+
+bool DoubleLineEdit::readAmount(double& value, QString& refusal) const {
+    const QString typed = m_edit->text();
+    double parsed = 0;
+    if (!BaseTaxPage::parseAmount(typed, parsed)) {
+        refusal = tr("%1 is not an amount").arg(quoted(typed));
+        return false;
+    }
+    switch (amountRefusal(parsed, false)) {
+    case AmountRefusal::None:
+        value = parsed + 0.0;  // "-0" is 0, shown without a sign
+        return true;
+    case AmountRefusal::NotFinite:
+        refusal = tr("%1 is not an amount").arg(quoted(typed));
+        return false;
+    case AmountRefusal::TooLarge:
+        refusal = tr("%1 is beyond what a return can hold (at most 10^12 in magnitude)").arg(quoted(typed));
+        return false;
+    case AmountRefusal::Negative:
+        refusal = tr("%1 is negative, and this line cannot be").arg(quoted(typed));
+        return false;
+    }
+    return false;
+}
+
+QStringList labelsBeside(const QWidget* widget) {
+    QStringList texts;
+    const QWidget* parent = widget ? widget->parentWidget() : nullptr;
+    QGridLayout* grid = parent ? gridHolding(parent->layout(), widget) : nullptr;
+    if (!grid)
+        return texts;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(const_cast<QWidget*>(widget)), &row, &column, &rowSpan, &columnSpan);
+    const QLabel* last = nullptr;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QLayoutItem* item = grid->itemAtPosition(row, c);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        if (label && label != last)
+            texts << label->text();
+        last = label ? label : last;
+    }
+    return texts;
+}
+
+bool StringLineEdit::isIncomplete() const {
+    return !inputMask().isEmpty() && !text().isEmpty() && !hasAcceptableInput();
+}
+
+void StringLineEdit::reportUnacceptedMaskedText() {
+    if (!inputMask().isEmpty() && !hasAcceptableInput())
         emit editingFinished();
 }
 
 void StringLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
-        reportEmptiedMaskedText();
+        reportUnacceptedMaskedText();
 }
 
 void StringLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        reportEmptiedMaskedText();
+        reportUnacceptedMaskedText();
+}
+
+// A click into the blanks of an empty mask would put the cursor where it fell, and every
+// character typed there would be lost.
+void StringLineEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (!inputMask().isEmpty() && text().isEmpty())
+        setCursorPosition(0);
 }
 
 StyledDateEdit::StyledDateEdit(QWidget* parent) : QDateTimeEdit(parent) {
     setMinimumDate(notEntered());
     setSpecialValueText(QStringLiteral(" "));
     setDate(notEntered());
+    setKeyboardTracking(false);
 }
 
 QDate StyledDateEdit::notEntered() { return QDate(1900, 1, 1); }
+
+void StyledDateEdit::stepBy(int steps) {
+    if (isBlank())
+        setDate(QDate(kTaxYear, 1, 1));
+    else
+        QDateTimeEdit::stepBy(steps);
+}
+
+void StyledDateEdit::keyPressEvent(QKeyEvent* event) {
+    const bool clearing = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    if (clearing && !isBlank() && lineEdit()->selectedText() == lineEdit()->text()) {
+        setDate(notEntered());
+        event->accept();
+        return;
+    }
+    // The first digit typed into a blank edit begins a date in the tax year, typed over
+    // from the first section.
+    if (isBlank() && !event->text().isEmpty() && event->text().front().isDigit()) {
+        {
+            const QSignalBlocker blocker(this);
+            setDate(QDate(kTaxYear, 1, 1));
+        }
+        lineEdit()->setCursorPosition(0);
+        setCurrentSectionIndex(0);
+    }
+    QDateTimeEdit::keyPressEvent(event);
+    showCalendarInTaxYear();
+}
+
+void StyledDateEdit::mousePressEvent(QMouseEvent* event) {
+    QDateTimeEdit::mousePressEvent(event);
+    showCalendarInTaxYear();
+}
+
+void StyledDateEdit::showCalendarInTaxYear() {
+    if (isBlank() && calendarPopup() && calendarWidget() && calendarWidget()->isVisible())
+        calendarWidget()->setCurrentPage(kTaxYear, 1);
+}
 
 void UnderlineLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);

@@ -31,6 +31,9 @@ QCheckBox* checkBox(QWidget* page, const QString& name, const QString& caption) 
 WorksheetPage::WorksheetPage(CWSBaseData* worksheet, CTaxData_Form* form, QWidget* parent, const QString& title)
     : PpgWizardPage(parent), m_pWorksheet(worksheet), m_pForm(form), m_grid(new QGridLayout(this)) {
     setWindowTitle(title);
+    // The worksheet is the form's: once the form is gone the page shows and stores nothing.
+    if (form)
+        connect(form, &QObject::destroyed, this, [this] { m_members.clear(); });
 }
 
 WorksheetPage::~WorksheetPage() = default;
@@ -46,8 +49,21 @@ void WorksheetPage::PutDataToDoc() {
             member.store();
 }
 
+bool WorksheetPage::CheckEntries() {
+    for (const Member& member : m_members) {
+        if (!member.refusal)
+            continue;
+        const QString refusal = member.refusal();
+        if (!refusal.isEmpty()) {
+            BaseTaxPage::noticeEntry(refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
 void WorksheetPage::keep(std::function<void()> show, std::function<void()> store) {
-    m_members.push_back({std::move(show), std::move(store)});
+    m_members.push_back({std::move(show), std::move(store), {}});
 }
 
 DoubleLineEdit* WorksheetPage::shown(const QString& name, const double& value, int decimals) {
@@ -55,8 +71,18 @@ DoubleLineEdit* WorksheetPage::shown(const QString& name, const double& value, i
     edit->setObjectName(name);
     edit->decimals = decimals;
     edit->setEnabled(false);
-    keep([edit, &value] { edit->setText(BaseTaxPage::formatAmount(value, edit->decimals)); });
+    keep([edit, &value] { edit->showAmount(value); });
     return edit;
+}
+
+// Why an entry the user changed cannot be stored, named by its row's caption; empty when it can.
+QString WorksheetPage::entryRefusal(const DoubleLineEdit* edit) {
+    double typed = 0.0;
+    QString refusal;
+    if (!edit->isEdited() || edit->readAmount(typed, refusal))
+        return QString();
+    const QStringList captions = labelsBeside(edit);
+    return captions.isEmpty() ? refusal : QStringLiteral("%1: %2").arg(captions.front(), refusal);
 }
 
 DoubleLineEdit* WorksheetPage::entry(const QString& name, double& value) {
@@ -64,9 +90,17 @@ DoubleLineEdit* WorksheetPage::entry(const QString& name, double& value) {
     edit->setEnabled(true);
     m_members.back().store = [edit, &value] {
         double typed = 0.0;
-        if (BaseTaxPage::parseAmount(edit->text(), typed))
+        QString refusal;
+        if (edit->isEdited() && edit->readAmount(typed, refusal))
             value = typed;
     };
+    m_members.back().refusal = [edit] { return entryRefusal(edit); };
+    // Said at once, as on a form page; the dialog takes no OK while an entry is refused.
+    connect(edit, &DoubleLineEdit::editingFinished, this, [edit] {
+        const QString refusal = entryRefusal(edit);
+        if (!refusal.isEmpty())
+            BaseTaxPage::noticeEntry(refusal);
+    });
     return edit;
 }
 

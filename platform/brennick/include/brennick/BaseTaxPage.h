@@ -79,13 +79,16 @@ public:
     // Amount text as the edits show it: thousands separated, `decimals` places; and back
     // (separators and blanks allowed; an empty text is 0).
     static QString formatAmount(double value, int decimals);
+    // The name of a widget's line in the status line: "Line 63110".
+    static QString lineName(const QWidget* widget, const CField& field);
     static bool parseAmount(const QString& text, double& value);
 
     // The host's callbacks: the document changed (after a widget's value was stored into
     // `field`, or after a worksheet dialog closed, with a null field); a line link was
-    // followed; and how a worksheet dialog is run (by default, modally).
+    // followed, answering whether the host opened the linked form (only then is the link
+    // marked opened); and how a worksheet dialog is run (by default, modally).
     using DocumentChanged = std::function<void(BaseTaxPage& page, CField* field)>;
-    using LinkFollowed = std::function<void(BaseTaxPage& page, int lineCode, const LineLink& link)>;
+    using LinkFollowed = std::function<bool(BaseTaxPage& page, int lineCode, const LineLink& link)>;
     using DialogRunner = std::function<void(QDialog& dialog)>;
     static void setDocumentChangedHandler(DocumentChanged handler);
     static void setLinkFollowedHandler(LinkFollowed handler);

@@ -6,6 +6,13 @@
 #include <brennick/Enums.h>
 #include <QDate>
 
+// What an amount entered on a line may be, for a page's edit and the host's file alike:
+// finite, at most ten to the twelfth dollars in magnitude, and not negative where the line
+// cannot be.
+constexpr double kLargestAmountMagnitude = 1e12;
+enum class AmountRefusal { None, NotFinite, TooLarge, Negative };
+AmountRefusal amountRefusal(double value, bool mayBeNegative);
+
 class CField {
 public:
     enum class Kind { Float, Percent, Int, Bool, String, Date };
@@ -48,6 +55,10 @@ public:
     }
     operator double() const { return m_value; }
     double value() const { return m_value; }
+    // Whether an entry of this line may be negative. No line the filer enters on these forms
+    // can be: each is an amount paid, received, claimed or counted. A calculated amount is the
+    // form's own and may be anything.
+    bool entryMayBeNegative() const { return m_bCalculated; }
 
     Kind kind() const override { return Kind::Float; }
     void copyValueFrom(const CField& other) override;

@@ -24,6 +24,19 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+
+    // Shows an amount at the edit's decimals. The user has edited the edit when its text
+    // differs from the text it last showed: leaving it unchanged stores nothing.
+    void showAmount(double value);
+    bool isEdited() const;
+    // Reads the text as an amount a line can hold (finite, at most 10^12 in magnitude, not
+    // negative; an empty text is 0). When it cannot, answers false and says why, as
+    // "\"abc\" is not an amount".
+    bool readAmount(double& value, QString& refusal) const;
+
+    // The most characters the edit takes: the longest amount it can show (a total of many
+    // lines at four decimals, with its separators and sign) fits.
+    static constexpr int kMaxTextLength = 32;
     QLineEdit* lineEdit() const { return m_edit; }
     QToolButton* worksheetButton() const { return m_worksheetButton; }
 
@@ -41,23 +54,32 @@ private:
     QLineEdit* m_edit;
     QToolButton* m_worksheetButton = nullptr;
     int m_worksheetId = 0;
+    QString m_shownText;
 };
 
+// The texts of the labels in the same grid row as a widget, left to right: the line's
+// number, code box and caption as the page shows them.
+QStringList labelsBeside(const QWidget* widget);
+
 // Text edit. An input mask makes Qt report the end of editing only for complete input, so an
-// emptied masked edit would never report: this edit reports it too (on Return or when it loses
-// the focus), so that a stored text can be cleared. A partly typed masked text still reports
-// nothing.
+// emptied or partly typed masked edit would never report: this edit reports it too (on
+// Return or when it loses the focus), so that a stored text can be cleared and a partial one
+// refused. A click into an empty masked edit puts the cursor at its start.
 class StringLineEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit StringLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
+    // A masked edit whose text is partly typed: neither empty nor complete.
+    bool isIncomplete() const;
+
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void reportEmptiedMaskedText();
+    void reportUnacceptedMaskedText();
 };
 
 class StyledCheckBox : public QCheckBox {
@@ -66,12 +88,27 @@ public:
     explicit StyledCheckBox(QWidget* parent) : QCheckBox(parent) {}
 };
 
-// Date edit. A date not entered shows blank: the edit's minimum date stands for it.
+// Date edit. A date not entered shows blank: the edit's minimum date stands for it. A blank
+// edit starts in the tax year: a date typed into it in the edit's format is taken, and its
+// calendar and arrows begin at January of that year. Deleting the whole text clears the
+// date. The date is reported when the user finishes typing it, not at every keystroke.
 class StyledDateEdit : public QDateTimeEdit {
     Q_OBJECT
 public:
     explicit StyledDateEdit(QWidget* parent);
     static QDate notEntered();
+    // The year of the return: where a blank edit starts.
+    static constexpr int kTaxYear = 2021;
+
+    bool isBlank() const { return date() == notEntered(); }
+    void stepBy(int steps) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void showCalendarInTaxYear();
 };
 
 // Line description: a label drawn with a dotted rule under its text, leading the eye to the

@@ -13,4 +13,7 @@ public:
     virtual void GetDataFromDoc() {}
     // Stores the widgets' values into the worksheet.
     virtual void PutDataToDoc() {}
+    // Whether every entry can be stored; when one cannot, says why through the base page's
+    // entry notice and answers false.
+    virtual bool CheckEntries() { return true; }
 };

@@ -33,6 +33,7 @@ public:
 
     void GetDataFromDoc() override;
     void PutDataToDoc() override;
+    bool CheckEntries() override;
 
     CWSBaseData* worksheet() const { return m_pWorksheet; }
     CTaxData_Form* form() const { return m_pForm; }
@@ -71,7 +72,9 @@ private:
     struct Member {
         std::function<void()> show;
         std::function<void()> store;  // empty for a member that is only shown
+        std::function<QString()> refusal;  // why an entry cannot be stored; empty if it can
     };
+    static QString entryRefusal(const DoubleLineEdit* edit);
     void keep(std::function<void()> show, std::function<void()> store = {});
 
     CWSBaseData* m_pWorksheet;

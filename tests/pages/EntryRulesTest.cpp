@@ -1,0 +1,374 @@
+// What a page takes, driven as a user drives it: an amount within what a return can hold and
+// never negative, a refused entry said in one status line and kept while the user is in the
+// edit, focus moving through an edit storing nothing, a date typed into a blank date edit,
+// a business number clicked into anywhere, and a worksheet dialog that refuses a bad entry
+// on OK and closes when its page or form goes.
+#include "PageTestSupport.h"
+
+#include "engine/forms/CTaxData_T1221.h"
+#include "engine/forms/TaxData_ON_Credit.h"
+#include "engine/forms/TaxData_ON_Sch12.h"
+#include "engine/forms/TaxData_ON_Tax.h"
+#include "pages/credits/TaxForm_ON_Credit_tab1.h"
+#include "pages/credits/TaxForm_ON_Sch12_tab1.h"
+#include "pages/credits/TaxForm_T1221_tab1.h"
+#include "pages/on428/TaxForm_ON_Tax_tab1.h"
+#include "pages/on428/TaxForm_ON_Tax_tab3.h"
+#include "pages/on428/TaxForm_ON_Tax_tab4.h"
+
+#include <brennick/PageWidgets.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+template <typename T>
+T* childOf(QWidget& parent, const char* name) {
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// A page bound, filled and shown in an active window, so that the focus moves as it does
+// for a user.
+template <typename Page, typename Form>
+struct ShownPage {
+    Form form;
+    Page page{1, &form, nullptr};
+    ShownPage() {
+        page.associate();
+        page.GetDataFromDoc();
+        page.show();
+        QApplication::setActiveWindow(&page);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
+    }
+    template <typename T>
+    T* child(const char* name) {
+        return childOf<T>(page, name);
+    }
+};
+
+struct RefusedAmount {
+    const char* typed;
+    const char* notice;
+    bool pasted = false;  // pasted into the edit rather than typed
+};
+
+void pasteAndReturn(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    edit->insert(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// --- Amounts: what a return can hold, and no negative line --------------------------------
+
+// Each refused entry leaves line 63110 as it was, is said once, and stays on screen while
+// the user is in the edit; the largest amount a return holds is taken.
+TEST(AmountEntry, RefusedWhatTheReturnCannotHoldAndSaidWhy) {
+    const RefusedAmount refused[] = {
+        {"abc", R"(Line 63110: "abc" is not an amount)"},
+        {"1e308", R"(Line 63110: "1e308" is beyond what a return can hold (at most 10^12 in magnitude))"},
+        {"1000000000000.01", R"(Line 63110: "1000000000000.01" is beyond what a return can hold (at most 10^12 in magnitude))"},
+        {"inf", R"(Line 63110: "inf" is not an amount)"},
+        {"nan", R"(Line 63110: "nan" is not an amount)"},
+        {"-5000", R"(Line 63110: "-5000" is negative, and this line cannot be)"},
+        {"-0.001", R"(Line 63110: "-0.001" is negative, and this line cannot be)"},
+        {"12\x01" "34", R"(Line 63110: "12?34" is not an amount)", true},
+    };
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
+    edit->setFocus();
+    typeAndReturn(edit->lineEdit(), QStringLiteral("250"));
+    ASSERT_EQ(shown.form.fld_pol_contribution.m_value, 250.0);
+    for (const RefusedAmount& entry : refused) {
+        NoticeRecorder notices;
+        ChangeRecorder changes;
+        const QString typed = QString::fromLatin1(entry.typed);
+        if (entry.pasted)
+            pasteAndReturn(edit->lineEdit(), typed);
+        else
+            typeAndReturn(edit->lineEdit(), typed);
+        EXPECT_EQ(shown.form.fld_pol_contribution.m_value, 250.0) << entry.typed;
+        EXPECT_TRUE(changes.fields.empty()) << entry.typed;
+        ASSERT_EQ(notices.notices.size(), 1u) << entry.typed;
+        EXPECT_EQ(notices.notices.front().toStdString(), entry.notice);
+        EXPECT_EQ(edit->text(), typed);
+    }
+    typeAndReturn(edit->lineEdit(), QStringLiteral("1,000,000,000,000"));
+    EXPECT_EQ(shown.form.fld_pol_contribution.m_value, 1e12);
+    EXPECT_EQ(edit->text(), QStringLiteral("1,000,000,000,000.00"));
+}
+
+// Leaving a refused entry shows the stored amount again.
+TEST(AmountEntry, LeavingARefusedEntryShowsTheStoredAmount) {
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    shown.form.fld_pol_contribution = 75;
+    shown.page.GetDataFromDoc();
+    auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
+    auto* next = shown.child<DoubleLineEdit>("fld_6266");
+    edit->setFocus();
+    NoticeRecorder notices;
+    typeAndReturn(edit->lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(edit->text(), QStringLiteral("abc"));
+    next->setFocus();
+    EXPECT_EQ(edit->text(), QStringLiteral("75.00"));
+    EXPECT_EQ(shown.form.fld_pol_contribution.m_value, 75.0);
+    EXPECT_FALSE(notices.notices.empty());
+}
+
+// An amount edit takes no more characters than an amount can have: 10,000 typed characters
+// leave 32.
+TEST(AmountEntry, TakesNoMoreCharactersThanAnAmountHas) {
+    TaxData_ON_Credit form;
+    TaxForm_ON_Credit_tab1 page{1, &form, nullptr};
+    page.associate();
+    auto* edit = childOf<DoubleLineEdit>(page, "fld_pol_contribution");
+    EXPECT_EQ(edit->lineEdit()->maxLength(), 32);
+    edit->lineEdit()->insert(QString(10000, QLatin1Char('9')));
+    EXPECT_EQ(edit->text().size(), 32);
+}
+
+struct PageLine {
+    const char* edit;
+    const char* notice;
+};
+
+// 1e308 into two T1221 rows, into ON428 page 3's count of children (overwrite ticked) and
+// -5000 into line 87's donations: each refused, the totals stay finite, no change reported.
+TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
+    {
+        CTaxData_T1221 form;
+        TaxForm_T1221_tab1 page{1, &form, nullptr};
+        page.associate();
+        NoticeRecorder notices;
+        ChangeRecorder changes;
+        for (const char* row : {"fld_exp_1", "fld_exp_2"})
+            typeAndReturn(childOf<DoubleLineEdit>(page, row)->lineEdit(), QStringLiteral("1e308"));
+        EXPECT_EQ(form.fld_exp_1.m_value, 0.0);
+        EXPECT_EQ(form.fld_exp_2.m_value, 0.0);
+        EXPECT_TRUE(changes.fields.empty());
+        EXPECT_EQ(notices.notices.size(), 2u);
+    }
+    {
+        TaxData_ON_Tax form;
+        TaxForm_ON_Tax_tab3 page3{3, &form, nullptr};
+        TaxForm_ON_Tax_tab4 page4{4, &form, nullptr};
+        page3.associate();
+        page4.associate();
+        childOf<StyledCheckBox>(page3, "fld_6269_overwrite")->click();
+        NoticeRecorder notices;
+        typeAndReturn(childOf<DoubleLineEdit>(page3, "fld_NumOfDepChildren")->lineEdit(), QStringLiteral("1e308"));
+        typeAndReturn(childOf<DoubleLineEdit>(page4, "fld_6098")->lineEdit(), QStringLiteral("-5000"));
+        EXPECT_EQ(form.fld_NumOfDepChildren.m_value, 0.0);
+        EXPECT_EQ(form.fld_6098.m_value, 0.0);
+        ASSERT_EQ(notices.notices.size(), 2u);
+        EXPECT_EQ(notices.notices[0].toStdString(),
+                  R"(Line 60969: "1e308" is beyond what a return can hold (at most 10^12 in magnitude))");
+        EXPECT_EQ(notices.notices[1].toStdString(), R"(Line 62150: "-5000" is negative, and this line cannot be)");
+    }
+}
+
+// An amount that rounds to zero shows no sign.
+TEST(AmountEntry, AmountRoundingToZeroShowsNoSign) {
+    EXPECT_EQ(BaseTaxPage::formatAmount(-0.001, 2), QStringLiteral("0.00"));
+    EXPECT_EQ(BaseTaxPage::formatAmount(-0.4, 0), QStringLiteral("0"));
+    EXPECT_EQ(BaseTaxPage::formatAmount(-0.005001, 2), QStringLiteral("-0.01"));
+    EXPECT_EQ(BaseTaxPage::formatAmount(-1234.5, 2), QStringLiteral("-1,234.50"));
+}
+
+// --- Moving the focus stores nothing -------------------------------------------------------
+
+// 1,234.567 from the file: focusing line 63100 and pressing Tab, or clicking elsewhere while
+// the page's first edit has the focus, keeps it exact and recalculates nothing.
+TEST(AmountEntry, FocusInAndOutWithoutTypingStoresNothing) {
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    shown.form.fld_63100 = 1234.567;
+    shown.page.GetDataFromDoc();
+    auto* edit = shown.child<DoubleLineEdit>("fld_63100");
+    ASSERT_EQ(edit->text(), QStringLiteral("1,234.57"));
+    ChangeRecorder changes;
+    QSignalSpy finished(edit, SIGNAL(editingFinished()));
+    edit->setFocus();
+    QTest::keyClick(edit->lineEdit(), Qt::Key_Tab);
+    EXPECT_FALSE(edit->lineEdit()->hasFocus());
+    EXPECT_EQ(finished.count(), 1);
+    edit->setFocus();
+    QTest::mouseClick(shown.child<DoubleLineEdit>("fld_6266")->lineEdit(), Qt::LeftButton);
+    EXPECT_FALSE(edit->lineEdit()->hasFocus());
+    EXPECT_EQ(shown.form.fld_63100.m_value, 1234.567);
+    EXPECT_TRUE(changes.fields.empty());
+    // A typed amount is stored.
+    typeAndReturn(edit->lineEdit(), QStringLiteral("1,234.56"));
+    EXPECT_EQ(shown.form.fld_63100.m_value, 1234.56);
+    EXPECT_EQ(changes.fields.size(), 1u);
+}
+
+// --- Dates ---------------------------------------------------------------------------------
+
+// On ON(S12) a date typed into a blank invoice date is stored; deleting it stores no date.
+TEST(DateEntry, TypedIntoABlankEditAndCleared) {
+    ShownPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12> shown;
+    auto* edit = shown.child<StyledDateEdit>("fld_date_1");
+    ASSERT_TRUE(edit->isBlank());
+    edit->setFocus();
+    ChangeRecorder changes;
+    QTest::keyClicks(edit, QStringLiteral("2021/05/17"));
+    EXPECT_TRUE(changes.fields.empty());  // nothing until the date is finished
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QStringLiteral("2021/05/17"));
+    EXPECT_EQ(shown.form.fld_date_1.m_value, QDate(2021, 5, 17));
+    ASSERT_EQ(changes.fields.size(), 1u);
+
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_TRUE(edit->isBlank());
+    EXPECT_FALSE(shown.form.fld_date_1.m_value.isValid());
+}
+
+// The Up arrow on a blank edit starts at January 1 of the tax year, and the calendar opens
+// at January of it.
+TEST(DateEntry, ArrowsAndCalendarStartInTheTaxYear) {
+    ShownPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12> shown;
+    auto* edit = shown.child<StyledDateEdit>("fld_date_2");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(shown.form.fld_date_2.m_value, QDate(2021, 1, 1));
+
+    auto* blank = shown.child<StyledDateEdit>("fld_date_3");
+    ASSERT_TRUE(blank->calendarPopup());
+    QTest::mouseClick(blank, Qt::LeftButton, Qt::NoModifier, QPoint(blank->width() - 5, blank->height() / 2));
+    QCalendarWidget* calendar = blank->calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->yearShown(), 2021);
+    EXPECT_EQ(calendar->monthShown(), 1);
+    EXPECT_FALSE(shown.form.fld_date_3.m_value.isValid());
+}
+
+// --- The business number -------------------------------------------------------------------
+
+// A click into the middle of an empty 63270 puts the cursor at its start, so every digit is
+// kept; a partial number is refused and said, and leaving it shows the stored number again.
+TEST(MaskedEntry, BusinessNumberFromAnyClickAndPartialRefused) {
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    auto* edit = shown.child<StringLineEdit>("fld_63270");
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() / 2, edit->height() / 2));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    QTest::keyClicks(edit, QStringLiteral("123456789"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(shown.form.fld_63270.m_value, QStringLiteral("123456789"));
+
+    NoticeRecorder notices;
+    ChangeRecorder changes;
+    typeAndReturn(edit, QStringLiteral("12345"));
+    EXPECT_EQ(shown.form.fld_63270.m_value, QStringLiteral("123456789"));
+    EXPECT_EQ(edit->text(), QStringLiteral("12345"));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices.front().toStdString(), R"(Line 63270: "12345" is incomplete: the line takes 9 characters)");
+    shown.child<DoubleLineEdit>("fld_6266")->setFocus();
+    EXPECT_EQ(edit->text(), QStringLiteral("123456789"));
+    EXPECT_TRUE(changes.fields.empty());
+}
+
+// --- Worksheet dialogs ---------------------------------------------------------------------
+
+constexpr int kAdoptionLine = 58330;
+
+QPushButton* okButton(QDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+struct RunnerReset {
+    ~RunnerReset() { BaseTaxPage::setWorksheetDialogRunner(nullptr); }
+};
+
+// "abc" as an adoption expense: OK says why and keeps the dialog open; a valid amount then
+// goes through.
+TEST(WorksheetEntry, RefusedEntryKeepsTheDialogOpenOnOk) {
+    TaxData_ON_Tax form;
+    TaxForm_ON_Tax_tab1 page{1, &form, nullptr};
+    page.associate();
+    RunnerReset reset;
+    NoticeRecorder notices;
+    bool ran = false;
+    BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
+        ran = true;
+        auto* expenses = childOf<DoubleLineEdit>(dialog, "m_dExpenses_1");
+        ASSERT_NE(okButton(dialog), nullptr);
+        typeAndReturn(expenses->lineEdit(), QStringLiteral("abc"));
+        okButton(dialog)->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(notices.notices.size(), 2u);  // on Return, then on OK
+        EXPECT_EQ(notices.notices.back().toStdString(), R"(Child 1: "abc" is not an amount)");
+        typeAndReturn(expenses->lineEdit(), QStringLiteral("5,000"));
+        okButton(dialog)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    page.ShowWorksheetEditDlg(kAdoptionLine, 0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(form.fld_ws58330.m_dExpenses[0], 5000.0);
+}
+
+// The host deletes the page, or the form, while the dialog is open; or the worksheet is
+// asked again from inside its own dialog. The dialog closes (or stays the only one) and
+// nothing freed is used (the sanitizer build checks).
+TEST(WorksheetEntry, DialogOutlivesNeitherItsPageNorItsForm) {
+    RunnerReset reset;
+    {
+        TaxData_ON_Tax form;
+        auto* page = new TaxForm_ON_Tax_tab1(1, &form, nullptr);
+        page->associate();
+        QPointer<QDialog> shown;
+        BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
+            shown = &dialog;
+            delete page;
+        });
+        page->ShowWorksheetEditDlg(kAdoptionLine, 0);
+        EXPECT_TRUE(shown.isNull());
+    }
+    {
+        auto form = std::make_unique<TaxData_ON_Tax>();
+        TaxForm_ON_Tax_tab1 page{1, form.get(), nullptr};
+        page.associate();
+        ChangeRecorder changes;
+        BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
+            typeAndReturn(childOf<DoubleLineEdit>(dialog, "m_dExpenses_1")->lineEdit(), QStringLiteral("700"));
+            form.reset();
+            EXPECT_EQ(dialog.result(), QDialog::Rejected);
+            okButton(dialog)->click();
+        });
+        page.ShowWorksheetEditDlg(kAdoptionLine, 0);
+        EXPECT_TRUE(changes.fields.empty());
+        EXPECT_TRUE(page.findChildren<QDialog*>().isEmpty());
+    }
+    {
+        TaxData_ON_Tax form;
+        TaxForm_ON_Tax_tab1 page{1, &form, nullptr};
+        page.associate();
+        int runs = 0;
+        BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
+            ++runs;
+            QPointer<QDialog> outer(&dialog);
+            page.ShowWorksheetEditDlg(kAdoptionLine, 0);
+            EXPECT_FALSE(outer.isNull());
+            typeAndReturn(childOf<DoubleLineEdit>(dialog, "m_dExpenses_1")->lineEdit(), QStringLiteral("800"));
+            okButton(dialog)->click();
+        });
+        page.ShowWorksheetEditDlg(kAdoptionLine, 0);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(form.fld_ws58330.m_dExpenses[0], 800.0);
+    }
+}
+
+}  // namespace
