@@ -94,9 +94,9 @@ public:
     bool string(string_t& value) override { return add(Json(std::move(value))); }
     bool binary(binary_t&) override { return fail("not valid JSON: binary data"); }
 
-    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool start_object(std::size_t) override { return open(false); }
     bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool start_array(std::size_t) override { return open(true); }
     bool end_array() override { return close(); }
 
     bool key(string_t& key) override {
@@ -148,6 +148,7 @@ private:
         bool hasKey = false;
         // The value under the key, or the list's last item, has been read whole.
         bool complete = false;
+        bool list = false;
         // What the container may hold; a skipped one is kept empty.
         const JsonShape* shape = nullptr;
         bool skipped = false;
@@ -167,21 +168,26 @@ private:
         return false;
     }
 
-    bool open(Json container) {
+    // A skipped container holds nothing, not even its own empty value until it closes.
+    bool open(bool list) {
         if (static_cast<int>(m_frames.size()) >= kDeepestNesting)
             return fail(QString("nested deeper than %1 levels").arg(kDeepestNesting));
         if (!roomForItem())
             return false;
         Frame frame;
-        frame.value = std::move(container);
+        frame.list = list;
         if (m_rootShape) {
             const JsonShape* shape = shapeHere();
-            frame.skipped = !shape || shape->list != frame.value.is_array();
+            frame.skipped = !shape || shape->list != list;
             frame.shape = frame.skipped ? nullptr : shape;
         }
+        if (!frame.skipped)
+            frame.value = emptyContainer(list);
         m_frames.push_back(std::move(frame));
         return true;
     }
+
+    static Json emptyContainer(bool list) { return list ? Json::array() : Json::object(); }
 
     // The shape of a value where the parser stands; null where only a number, a text or
     // a flag may stand.
@@ -191,7 +197,7 @@ private:
         const Frame& top = m_frames.back();
         if (top.skipped)
             return nullptr;
-        return top.value.is_array() ? top.shape->otherMembers : top.shape->memberShape(top.key);
+        return top.list ? top.shape->otherMembers : top.shape->memberShape(top.key);
     }
 
     // Whether the list being read has room for one more item.
@@ -204,8 +210,12 @@ private:
         return fail(QString::fromUtf8(top.shape->tooMany).arg(top.shape->mostItems));
     }
 
+    // A skipped container is given to a container that keeps it as an empty one of its
+    // kind, which is all a reader needs to refuse it.
     bool close() {
-        Json value = std::move(m_frames.back().value);
+        const Frame& closed = m_frames.back();
+        const bool kept = m_frames.size() == 1 || !m_frames[m_frames.size() - 2].skipped;
+        Json value = closed.skipped ? (kept ? emptyContainer(closed.list) : Json()) : std::move(m_frames.back().value);
         m_frames.pop_back();
         return add(std::move(value));
     }
@@ -228,7 +238,7 @@ private:
         if (!value.is_structured() && !roomForItem())
             return false;
         if (!top.skipped) {
-            if (top.value.is_array())
+            if (top.list)
                 top.value.push_back(std::move(value));
             else
                 top.value.emplace(top.key, std::move(value));
@@ -245,7 +255,7 @@ private:
         QString path;
         for (const Frame& frame : m_frames) {
             const bool pastLastValue = &frame == &m_frames.back() && frame.complete;
-            if (frame.value.is_array()) {
+            if (frame.list) {
                 const int next = frame.items;
                 path = indexPath(path, pastLastValue && ofLastValue ? next - 1 : next);
             } else if (frame.hasKey && (!pastLastValue || ofLastValue)) {

@@ -22,9 +22,10 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// About 16 MB of one item repeated, between a head and a tail.
+// About 16 MB of one item repeated, between a head and a tail (2 MB under AddressSanitizer,
+// which reads them far more slowly and cannot limit the memory).
 QByteArray filled(const QByteArray& head, const QByteArray& item, const QByteArray& tail) {
-    const int count = 16 * 1024 * 1024 / (item.size() + 2);
+    const int count = (kAddressSanitizer ? 2 : 16) * 1024 * 1024 / (item.size() + 2);
     QByteArray text = head;
     text.reserve(head.size() + count * (item.size() + 2) + tail.size());
     for (int i = 0; i < count; ++i) {
@@ -68,7 +69,7 @@ TEST(HostMemory, AValueOfTheWrongKindIsRefusedWithoutItsContentsBeingKept) {
         {filled(R"({"notes": [)", "{}", "]}"), "notes: unknown key"},
         {filled(R"({"dependants": [)", "{}", "]}"),
          "dependants[100000]: more than 100000 dependants, more than any return"},
-        {filled(R"({"dependants": [)", R"({"name": "A", "netIncome": 0})", "]}"),
+        {filled(R"({"dependants": [)", R"({"netIncome": 0})", "]}"),
          "dependants[100000]: more than 100000 dependants, more than any return"},
         {filled(R"({"federalForms": {"T2209_2036": [)", "{}", "]}}"),
          "federalForms.T2209_2036[1000]: more than 1000 foreign tax credit forms, more than any return"},
