@@ -41,7 +41,8 @@ public:
     virtual void onFocussed(bool focussed, StringLineEdit* edit);
     // Fills every registered widget from its field, with the widget's signals blocked.
     virtual void GetDataFromDoc();
-    // Stores every registered input widget's value into its field.
+    // Stores every registered input widget's value into its field (an amount only when the
+    // user changed its text and a line can hold it).
     virtual void PutDataToDoc();
     virtual void AutoDataCorrection();
     // Tool tip of a line: a short fixed text naming it.
