@@ -8,11 +8,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDate>
+
 namespace {
 
-void recalculate(benchmark::State& state, const char* sample, host::LineOutput output) {
+// The single filer with that many more dependants, born one a month back from December of
+// the tax year: children and older dependants alike.
+void addDependants(host::ReturnInput& input, int count) {
+    for (int i = 0; i < count; ++i)
+        input.dependants.records.push_back(
+            {QString("Dependant %1").arg(i + 1), QDate(2021, 12, 15).addMonths(-i % 300), 1, i % 7 == 0 ? 1 : 0, 0.0});
+}
+
+void recalculate(benchmark::State& state, const char* sample, host::LineOutput output, int moreDependants = 0) {
     host::ReturnInput input =
         host::readReturnFile(QString::fromUtf8(ONTARIO_EXAMPLES_DIR) + "/" + QString::fromUtf8(sample));
+    addDependants(input, moreDependants);
     host::Household household(host::loadTaxManagerFactory(host::modulePath()), input);
     for (auto _ : state) {
         household.calculate(output);
@@ -24,6 +35,10 @@ void recalculate(benchmark::State& state, const char* sample, host::LineOutput o
 void SingleFiler(benchmark::State& state) { recalculate(state, "single-filer.json", host::LineOutput::NullStream); }
 void Senior(benchmark::State& state) { recalculate(state, "senior.json", host::LineOutput::NullStream); }
 void Couple(benchmark::State& state) { recalculate(state, "couple.json", host::LineOutput::NullStream); }
+// The road grows with the dependants: the single filer with 1,000 of them.
+void SingleFilerThousandDependants(benchmark::State& state) {
+    recalculate(state, "single-filer.json", host::LineOutput::NullStream, 1000);
+}
 // The same with the return lines printed into text, as the netfile command keeps them.
 void SingleFilerLinesAsText(benchmark::State& state) {
     recalculate(state, "single-filer.json", host::LineOutput::Text);
@@ -34,6 +49,7 @@ void SingleFilerLinesAsText(benchmark::State& state) {
 BENCHMARK(SingleFiler)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Senior)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Couple)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SingleFilerThousandDependants)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SingleFilerLinesAsText)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -181,7 +181,6 @@ int COntarioTaxManager::CheckCoupleConsistency(Messages& messages, CProvincialTa
             "time."));
 
     // Adoption expenses, child by child (codes 583301 to 583306).
-    const CString limit(QString::asprintf("$%.2f", kAdoptionLimitPerChild));
     for (int child = 1; child <= 6; ++child) {
         const int code = 583300 + child;
         double own = 0.0;
@@ -191,7 +190,7 @@ int COntarioTaxManager::CheckCoupleConsistency(Messages& messages, CProvincialTa
         if (ontario::exceeds(own + spouseAmount, kAdoptionLimitPerChild))
             messages.push_back(format2("The total of %s in both returns is more than %s.",
                                        CString(QString::asprintf("field 58330 (adoption) for child %d", child)),
-                                       limit));
+                                       CString(QString::asprintf("$%.2f", kAdoptionLimitPerChild))));
     }
 
     // Home renovation expenses, unless this return's box 60890 is set.

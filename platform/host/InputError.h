@@ -38,9 +38,10 @@ void withKeyPath(Read&& read, Path&& path) {
     }
 }
 
-// "parent.key", or "key" at the top level; the key as shown in a message.
+// "parent.key", or "key" at the top level; the key as shown in a message, an empty key
+// as "".
 inline QString childPath(const QString& parent, const QString& key) {
-    const QString shown = shownText(key, kShownKeyLength);
+    const QString shown = key.isEmpty() ? QStringLiteral("\"\"") : shownText(key, kShownKeyLength);
     return parent.isEmpty() ? shown : parent + "." + shown;
 }
 

@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <list>
 
 namespace host {
@@ -110,9 +111,12 @@ QString heldText(const BaseTaxPage& page, const CField& field) {
     return QString();
 }
 
-// A line by its field code, a field without one by its name.
-QString lineName(const CField& field) {
-    return field.m_nCode > 0 ? QStringLiteral("Line %1").arg(field.m_nCode) : QString(field.m_name);
+// A line by its field code; a field without one by its form and name.
+QString lineName(const ShownPage* shown, const CField& field) {
+    if (field.m_nCode > 0)
+        return QStringLiteral("Line %1").arg(field.m_nCode);
+    const QString form = shown ? QString::fromLatin1(shown->formKey) + QLatin1Char(' ') : QString();
+    return (shown && shown->spouse ? QStringLiteral("Spouse ") : QString()) + form + QString(field.m_name);
 }
 
 }  // namespace
@@ -129,7 +133,8 @@ void PageSet::recalculateOnEdit(std::function<void()> afterRecalculation) {
         QStringList notices;
         const QString held = field ? heldText(page, *field) : QString();
         if (held != stored)
-            notices << QStringLiteral("%1: %2 was replaced by %3 from the calculation").arg(lineName(*field), stored, held);
+            notices << QStringLiteral("%1: %2 was replaced by %3 from the calculation")
+                           .arg(lineName(find(&page), *field), stored, held);
         if (!settling.settled)
             notices << unsettledNotice(settling);
         if (!notices.isEmpty())
@@ -228,12 +233,12 @@ QString tabCaption(const ShownPage& shown) {
 }
 
 // Height of the message list, in rows of text, when the window opens.
-constexpr int kMessageRows = 6;
+constexpr int kMessageRows = 4;
 
 }  // namespace
 
 PagesWindow::PagesWindow(PageSet& pages, const QString& title)
-    : m_pages(pages), m_tabs(new QTabWidget), m_messages(new QListWidget) {
+    : m_pages(pages), m_splitter(new QSplitter(Qt::Vertical)), m_tabs(new QTabWidget), m_messages(new QListWidget) {
     setWindowTitle(title);
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_messages->setObjectName(QStringLiteral("messages"));
@@ -245,14 +250,13 @@ PagesWindow::PagesWindow(PageSet& pages, const QString& title)
         area->setWidget(shown.page);
         m_tabs->addTab(area, tabCaption(shown));
     }
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(m_messages);
-    splitter->setStretchFactor(0, 1);
-    splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_tabs);
+    m_splitter->addWidget(m_messages);
+    // A larger window gives its room to the pages; the list keeps its rows.
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setChildrenCollapsible(false);
     m_messages->setMinimumHeight(2 * fontMetrics().lineSpacing());
-    splitter->setSizes({sizeHint().height(), kMessageRows * fontMetrics().lineSpacing()});
-    setCentralWidget(splitter);
+    setCentralWidget(m_splitter);
     // The scroll areas let the window be of any size: its layout sets it no minimum (which
     // the offscreen platform could not apply anyway, and would say so on the standard error).
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -275,6 +279,17 @@ PagesWindow::~PagesWindow() {
     for (int i = 0; i < m_tabs->count(); ++i)
         if (QWidget* page = scrollArea(i).takeWidget())
             page->setParent(nullptr);
+}
+
+// The message list opens with its rows of text, the pages take the rest.
+void PagesWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_messagesPlaced)
+        return;
+    m_messagesPlaced = true;
+    const int list = kMessageRows * fontMetrics().lineSpacing() + 2 * m_messages->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_splitter->setSizes({std::max(0, m_splitter->height() - list - m_splitter->handleWidth()), list});
 }
 
 QScrollArea& PagesWindow::scrollArea(int index) const { return *static_cast<QScrollArea*>(m_tabs->widget(index)); }
@@ -309,6 +324,7 @@ bool PagesWindow::openLinkedForm(BaseTaxPage& from, int lineCode, const LineLink
     for (size_t i = 0; i < shown.size(); ++i)
         if (shown[i].formId == link.m_nFormId && shown[i].spouse == spouse) {
             showTab(static_cast<int>(i));
+            statusBar()->clearMessage();
             return true;
         }
     statusBar()->showMessage(

@@ -16,6 +16,7 @@
 class BaseTaxPage;
 class QListWidget;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
 struct LineLink;
 
@@ -82,13 +83,18 @@ public:
     // Shows the tab of `index` scrolled to the top.
     void showTab(int index);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool openLinkedForm(BaseTaxPage& from, int lineCode, const LineLink& link);
     void showCalculation();
 
     PageSet& m_pages;
+    QSplitter* m_splitter;
     QTabWidget* m_tabs;
     QListWidget* m_messages;
+    bool m_messagesPlaced = false;
 };
 
 // The messages of the checks as the report prints them, the spouse's after the filer's.

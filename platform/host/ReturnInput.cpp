@@ -33,7 +33,7 @@ std::vector<CSettableRecord*> FederalForms::all() const {
 }
 
 ReturnInput::ReturnInput() = default;
-ReturnInput::~ReturnInput() = default;
+ReturnInput::~ReturnInput() { releaseJson(ontario); }
 ReturnInput::ReturnInput(ReturnInput&&) noexcept = default;
 ReturnInput& ReturnInput::operator=(ReturnInput&&) noexcept = default;
 
@@ -194,7 +194,35 @@ ReturnInput readReturn(const Json& object, const QString& path) {
     return input;
 }
 
-ReturnInput readReturnText(const QByteArray& text) { return readReturn(parseDocument(text)); }
+namespace {
+
+// Where a return file holds objects and lists: a record is an object of numbers, texts and
+// flags (the federal return, a federal form, an Ontario form's fields, a dependant).
+const JsonShape kRecord{};
+const JsonShape kDependants{true, {}, &kRecord, kMostDependants, "more than %1 dependants, more than any return"};
+const JsonShape kForeignTaxCredits{true, {}, &kRecord, kMostForeignTaxCreditForms,
+                                   "more than %1 foreign tax credit forms, more than any return"};
+const JsonShape kFederalForms{false, {{"T2209_2036", &kForeignTaxCredits}}, &kRecord};
+const JsonShape kOntario{false, {}, &kRecord};
+const JsonShape kSpouseReturn{
+    false, {{"federal", &kRecord}, {"dependants", &kDependants}, {"federalForms", &kFederalForms}, {"ontario", &kOntario}}};
+const JsonShape kReturn{false,
+                        {{"federal", &kRecord},
+                         {"dependants", &kDependants},
+                         {"federalForms", &kFederalForms},
+                         {"ontario", &kOntario},
+                         {"spouse", &kSpouseReturn}}};
+
+}  // namespace
+
+ReturnInput readReturnText(const QByteArray& text) {
+    Json document = parseDocument(text, &kReturn);
+    struct Releaser {
+        Json& document;
+        ~Releaser() { releaseJson(document); }
+    } releaser{document};
+    return readReturn(document);
+}
 
 namespace {
 
@@ -226,7 +254,11 @@ QByteArray readFileText(const QByteArray& fileName) {
     if (S_ISREG(status.st_mode) && status.st_size > kLargestReturnFile)
         throw tooLarge();
 
+    // A regular file's text in one block of its size, never the twice as much a growing
+    // block may take.
     QByteArray text;
+    if (S_ISREG(status.st_mode))
+        text.reserve(static_cast<int>(status.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

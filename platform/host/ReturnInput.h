@@ -61,6 +61,11 @@ struct ReturnInput {
     std::unique_ptr<ReturnInput> spouse;
 };
 
+// A return lists at most this many dependants and foreign tax credit forms, more than any
+// return has; a longer list is refused at the first item too many, before it is read.
+constexpr int kMostDependants = 100000;
+constexpr int kMostForeignTaxCreditForms = 1000;
+
 // Reads a return from an object of a return file; throws InputError naming the key path.
 ReturnInput readReturn(const Json& object, const QString& path = QString());
 // A return file is at most 64 MB: a larger one is refused before it is read.

@@ -60,19 +60,26 @@ QString shownText(const QString& text, int maxCharacters) {
     return shown;
 }
 
+// Each character of the name, or each byte that is not one, counts as one character of the
+// shown name, so that a cut name ends between two of them, never inside an escape.
 QString shownFileName(const QByteArray& name) {
     QString shown;
-    for (int i = 0; i < name.size();) {
+    int characters = 0;
+    for (int i = 0; i < name.size(); ++characters) {
         const int length = utf8CharacterLength(name, i);
-        if (length > 0) {
-            shown += QString::fromUtf8(name.constData() + i, length);
-            i += length;
-        } else {
-            shown += QString::asprintf("\\x%02X", static_cast<unsigned char>(name[i]));
-            ++i;
+        if (characters < kShownMessageLength) {
+            if (length > 0) {
+                const QString character = QString::fromUtf8(name.constData() + i, length);
+                shown += shownText(character, character.size());
+            } else {
+                shown += QString::asprintf("\\x%02X", static_cast<unsigned char>(name[i]));
+            }
         }
+        i += length > 0 ? length : 1;
     }
-    return shownText(shown, kShownMessageLength);
+    if (characters > kShownMessageLength)
+        shown += QString("... (%1 characters)").arg(characters);
+    return shown;
 }
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "StrictJson.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,17 +47,50 @@ QString reasonOf(const std::string& what) {
     return QString::fromStdString(reason);
 }
 
+// A pointer into the text that tells the reader how far the parser has read: the parser
+// takes its characters through it, one at a time.
+class ReadingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ReadingIterator(const char* at, const char** readTo) : m_at(at), m_readTo(readTo) {}
+
+    reference operator*() const { return *m_at; }
+    ReadingIterator& operator++() {
+        *m_readTo = ++m_at;
+        return *this;
+    }
+    bool operator==(const ReadingIterator& other) const { return m_at == other.m_at; }
+    bool operator!=(const ReadingIterator& other) const { return m_at != other.m_at; }
+
+private:
+    const char* m_at;
+    const char** m_readTo;
+};
+
 // Builds the values as the parser reports them, keeping the key path of the value being
 // read, and stops at the first fault.
 class StrictBuilder : public nlohmann::json_sax<Json> {
 public:
-    explicit StrictBuilder(const QByteArray& text) : m_text(text) {}
+    StrictBuilder(const QByteArray& text, const JsonShape* shape)
+        : m_text(text), m_rootShape(shape), m_readTo(text.constData()) {}
+    StrictBuilder(const StrictBuilder&) = delete;
+    StrictBuilder& operator=(const StrictBuilder&) = delete;
+    ~StrictBuilder() override {
+        for (Frame& frame : m_frames)
+            releaseJson(frame.value);
+        releaseJson(m_root);
+    }
 
     bool null() override { return add(Json()); }
     bool boolean(bool value) override { return add(Json(value)); }
-    bool number_integer(number_integer_t value) override { return add(Json(static_cast<double>(value))); }
-    bool number_unsigned(number_unsigned_t value) override { return add(Json(static_cast<double>(value))); }
-    bool number_float(number_float_t value, const string_t&) override { return add(Json(value)); }
+    bool number_integer(number_integer_t value) override { return addNumber(static_cast<double>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return addNumber(static_cast<double>(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return addNumber(value); }
     bool string(string_t& value) override { return add(Json(std::move(value))); }
     bool binary(binary_t&) override { return fail("not valid JSON: binary data"); }
 
@@ -66,9 +101,10 @@ public:
 
     bool key(string_t& key) override {
         Frame& top = m_frames.back();
-        const bool duplicate = top.value.contains(key);
+        const bool duplicate = !top.skipped && top.value.contains(key);
         top.key = std::move(key);
         top.hasKey = true;
+        top.complete = false;
         return duplicate ? fail("duplicate key") : true;
     }
 
@@ -82,10 +118,25 @@ public:
             return fail("not a finite number (" + lineAndColumn(m_text, offset) + ")");
         }
         const QString where = " (" + lineAndColumn(m_text, offset) + ")";
+        const QString reason = reasonOf(error.what());
+        // The parser takes a NUL byte outside a string for the end of the text.
+        if (offset < m_text.size() && m_text[offset] == '\0' && reason.contains("unexpected end of input"))
+            return failAfterValue(offset, "not valid JSON: a NUL byte outside a string" + where);
         if (isNonFiniteWord(offset))
-            return fail("not a finite number" + where);
-        return fail("not valid JSON: " + reasonOf(error.what()) + where);
+            return failAfterValue(offset, "not a finite number" + where);
+        return failAfterValue(offset, "not valid JSON: " + reason + where);
     }
+
+    // After the whole text has been read as one value: a NUL byte, which the parser took
+    // for the end of the text, can only follow that value.
+    void checkNothingFollows() {
+        const int nul = m_text.indexOf('\0');
+        if (nul >= 0)
+            failAfterValue(nul, "not valid JSON: a NUL byte outside a string (" + lineAndColumn(m_text, nul) + ")");
+    }
+
+    ReadingIterator begin() { return {m_text.constData(), &m_readTo}; }
+    ReadingIterator end() { return {m_text.constData() + m_text.size(), &m_readTo}; }
 
     Json take() { return std::move(m_root); }
     const std::optional<InputError>& error() const { return m_error; }
@@ -95,6 +146,12 @@ private:
         Json value;
         std::string key;
         bool hasKey = false;
+        // The value under the key, or the list's last item, has been read whole.
+        bool complete = false;
+        // What the container may hold; a skipped one is kept empty.
+        const JsonShape* shape = nullptr;
+        bool skipped = false;
+        int items = 0;
     };
 
     // The parser's code for a number too large for a double.
@@ -113,8 +170,38 @@ private:
     bool open(Json container) {
         if (static_cast<int>(m_frames.size()) >= kDeepestNesting)
             return fail(QString("nested deeper than %1 levels").arg(kDeepestNesting));
-        m_frames.push_back({std::move(container), std::string(), false});
+        if (!roomForItem())
+            return false;
+        Frame frame;
+        frame.value = std::move(container);
+        if (m_rootShape) {
+            const JsonShape* shape = shapeHere();
+            frame.skipped = !shape || shape->list != frame.value.is_array();
+            frame.shape = frame.skipped ? nullptr : shape;
+        }
+        m_frames.push_back(std::move(frame));
         return true;
+    }
+
+    // The shape of a value where the parser stands; null where only a number, a text or
+    // a flag may stand.
+    const JsonShape* shapeHere() const {
+        if (m_frames.empty())
+            return m_rootShape;
+        const Frame& top = m_frames.back();
+        if (top.skipped)
+            return nullptr;
+        return top.value.is_array() ? top.shape->otherMembers : top.shape->memberShape(top.key);
+    }
+
+    // Whether the list being read has room for one more item.
+    bool roomForItem() {
+        if (m_frames.empty())
+            return true;
+        const Frame& top = m_frames.back();
+        if (!top.shape || !top.shape->list || top.shape->mostItems == 0 || top.items < top.shape->mostItems)
+            return true;
+        return fail(QString::fromUtf8(top.shape->tooMany).arg(top.shape->mostItems));
     }
 
     bool close() {
@@ -123,39 +210,76 @@ private:
         return add(std::move(value));
     }
 
+    // The parser knows a number has ended when it has read the character after it (unless
+    // the text ends there), so the number ends at the latest one character before.
+    bool addNumber(double value) {
+        const bool added = add(Json(value));
+        --m_valueEnd;
+        return added;
+    }
+
     bool add(Json value) {
+        m_valueEnd = static_cast<int>(m_readTo - m_text.constData());
         if (m_frames.empty()) {
             m_root = std::move(value);
             return true;
         }
         Frame& top = m_frames.back();
-        if (top.value.is_array()) {
-            top.value.push_back(std::move(value));
-        } else {
-            top.value.emplace(std::move(top.key), std::move(value));
-            top.hasKey = false;
+        if (!value.is_structured() && !roomForItem())
+            return false;
+        if (!top.skipped) {
+            if (top.value.is_array())
+                top.value.push_back(std::move(value));
+            else
+                top.value.emplace(top.key, std::move(value));
         }
+        top.complete = true;
+        ++top.items;
         return true;
     }
 
     // The key path of the value being read: each object's current key, each list's index.
-    QString currentPath() const {
+    // Once a value has been read whole, the path of that value when the fault follows it
+    // (ofLastValue), else of what comes next in its object or list.
+    QString currentPath(bool ofLastValue) const {
         QString path;
         for (const Frame& frame : m_frames) {
-            if (frame.value.is_array())
-                path = indexPath(path, static_cast<int>(frame.value.size()));
-            else if (frame.hasKey)
+            const bool pastLastValue = &frame == &m_frames.back() && frame.complete;
+            if (frame.value.is_array()) {
+                const int next = frame.items;
+                path = indexPath(path, pastLastValue && ofLastValue ? next - 1 : next);
+            } else if (frame.hasKey && (!pastLastValue || ofLastValue)) {
                 path = childPath(path, QString::fromStdString(frame.key));
+            }
         }
         return path;
     }
 
+    // Whether the text wrong at offset follows the last whole value with nothing but
+    // white space between them.
+    bool followsValue(int offset) const {
+        if (m_frames.empty() || !m_frames.back().complete)
+            return false;
+        int i = m_valueEnd;
+        while (i < offset && (m_text[i] == ' ' || m_text[i] == '\t' || m_text[i] == '\n' || m_text[i] == '\r'))
+            ++i;
+        return i >= offset || m_text[i] != ',';
+    }
+
     bool fail(const QString& problem) {
-        m_error.emplace(currentPath(), problem);
+        m_error.emplace(currentPath(false), problem);
+        return false;
+    }
+
+    bool failAfterValue(int offset, const QString& problem) {
+        m_error.emplace(currentPath(followsValue(offset)), problem);
         return false;
     }
 
     const QByteArray& m_text;
+    const JsonShape* m_rootShape;
+    const char* m_readTo;
+    int m_valueEnd = 0;
     std::vector<Frame> m_frames;
     Json m_root;
     std::optional<InputError> m_error;
@@ -163,19 +287,40 @@ private:
 
 }  // namespace
 
-Json parseJson(const QByteArray& text) {
-    StrictBuilder builder(text);
-    const char* begin = text.constData();
-    if (!Json::sax_parse(begin, begin + text.size(), &builder)) {
-        if (builder.error())
-            throw *builder.error();
-        throw InputError(QString(), "not valid JSON");
+void releaseJson(Json& value) noexcept {
+    if (value.is_object()) {
+        auto& members = value.get_ref<Json::object_t&>();
+        for (auto& member : members)
+            releaseJson(member.second);
+        members.clear();
+    } else if (value.is_array()) {
+        auto& items = value.get_ref<Json::array_t&>();
+        for (Json& item : items)
+            releaseJson(item);
+        items.clear();
     }
+}
+
+const JsonShape* JsonShape::memberShape(const std::string& key) const {
+    for (const Member& member : members)
+        if (key == member.key)
+            return member.shape;
+    return otherMembers;
+}
+
+Json parseJson(const QByteArray& text, const JsonShape* shape) {
+    StrictBuilder builder(text, shape);
+    if (Json::sax_parse(builder.begin(), builder.end(), &builder))
+        builder.checkNothingFollows();
+    else if (!builder.error())
+        throw InputError(QString(), "not valid JSON");
+    if (builder.error())
+        throw *builder.error();
     return builder.take();
 }
 
-Json parseDocument(const QByteArray& text) {
-    Json document = parseJson(text);
+Json parseDocument(const QByteArray& text, const JsonShape* shape) {
+    Json document = parseJson(text, shape);
     if (!document.is_object())
         throw InputError(QString(), "a return is a JSON object at the top level");
     return document;

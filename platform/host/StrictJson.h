@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -28,13 +29,45 @@ inline QString keyText(const std::string& key) { return QString::fromStdString(k
 // Objects and lists nest at most this deep; a return needs five levels.
 constexpr int kDeepestNesting = 64;
 
+// Where a text may hold objects and lists, and what they hold: the reader keeps a value only
+// where its shape lets it stand. An object or a list anywhere else (where a number, a text
+// or a flag belongs, under a key nothing reads, or of the other kind) is kept empty, as
+// much as its kind, which is all that is needed to refuse it; what it holds is read for
+// its syntax only and never kept, so that a file of the wrong kind takes no more memory
+// than a right one.
+struct JsonShape {
+    struct Member {
+        const char* key;
+        const JsonShape* shape;
+    };
+    // A list of items of the shape of otherMembers, else an object.
+    bool list = false;
+    // An object's members that may be objects or lists, by key; otherMembers the shape of
+    // any other member, or a list's items (null: numbers, texts and flags only).
+    std::vector<Member> members;
+    const JsonShape* otherMembers = nullptr;
+    // A list holds at most this many items (0: no limit); the first item too many is refused
+    // with tooMany, its %1 the limit.
+    int mostItems = 0;
+    const char* tooMany = "";
+
+    const JsonShape* memberShape(const std::string& key) const;
+};
+
+// Empties a value from its innermost members out, taking no memory: the library's own
+// destructor first moves a list's or an object's members to a new block, which cannot be
+// had when the memory has run out, and a destructor that fails ends the program.
+void releaseJson(Json& value) noexcept;
+
 // Parses a whole JSON text. Throws InputError naming the key path of the value where the
 // text is wrong: a syntax error (with line and column), a number too large for a double
 // ("not a finite number"; one too small is taken as the nearest double, 0 or a tiny one), a
-// duplicate key, or nesting deeper than kDeepestNesting. The result may be of any kind.
-Json parseJson(const QByteArray& text);
+// duplicate key, nesting deeper than kDeepestNesting, or a list longer than its shape
+// allows. The result may be of any kind; with a shape, it holds only the objects and
+// lists the shape lets stand, any other as an empty one.
+Json parseJson(const QByteArray& text, const JsonShape* shape = nullptr);
 
 // The same for a text whose top level must be an object.
-Json parseDocument(const QByteArray& text);
+Json parseDocument(const QByteArray& text, const JsonShape* shape = nullptr);
 
 }  // namespace host

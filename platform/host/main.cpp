@@ -6,7 +6,7 @@
 //   ontario-host shots [--window WIDTHxHEIGHT] [--module PATH] FILE DIR
 //   ontario-host pages --json [--module PATH] FILE
 //
-// Exit status: 0 done, 1 a bad return file, 2 a wrong command line, 3 no module, 4 the
+// Exit status: 0 done, 1 a bad return file (or one too large for the memory), 2 a wrong command line, 3 no module, 4 the
 // output could not be written.
 #include "InputError.h"
 #include "ModuleLoader.h"
@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 
 #include <unistd.h>
 
@@ -176,6 +177,11 @@ int main(int argc, char** argv) {
     } catch (const host::InputError& error) {
         std::fprintf(stderr, "ontario-host: %s: %s\n", host::shownFileName(options.fileBytes).toUtf8().constData(),
                      error.what());
+        return kExitBadReturn;
+    } catch (const std::bad_alloc&) {
+        // The return and all it took are freed by now, so the message has room.
+        std::fprintf(stderr, "ontario-host: %s: not enough memory for this return\n",
+                     host::shownFileName(options.fileBytes).toUtf8().constData());
         return kExitBadReturn;
     } catch (const host::OutputError& error) {
         std::fprintf(stderr, "ontario-host: %s\n", error.what());

@@ -134,11 +134,11 @@ TEST(PassCompletion, AgeAmountOverwriteKeptOnlyForAnImmigrantSpouseOutsideACoupl
 }
 
 // A newcomer whose day counts all differ: 365 in the year, 300 for the basic amount, 219.7
-// for the parameters and 146 for the results. The spouse of 70 with a net income of 45,000
-// and a taxable income of 0 transfers the whole age and pension amounts: line 1 is
-// 5312 - 15% x (45000 - 39546) = 4493.90 (the age amount is not prorated on the schedule),
-// line 2 is 1504, line 11 is 5997.90, and line 58640 prorates it by the result days:
-// 5997.90 / 365 x 146 = 2399.16.
+// for the parameters (handed to the schedule as 219 whole days) and 146.5 for the results.
+// The spouse of 70 with a net income of 45,000 and a taxable income of 0 transfers the whole
+// age and pension amounts: line 1 is 5312 - 15% x (45000 - 39546) = 4493.90 (the age amount
+// is not prorated on the schedule), line 2 is 1504, line 11 is 5997.90, and line 58640
+// prorates it by the result days, not truncated: 5997.90 / 365 x 146.5 = 2407.3763.
 TEST(PassCompletion, SpouseAgeAmountAndTheProratedTransfer) {
     OntarioReturn ret(ReturnBuilder()
                           .income(50000)
@@ -146,7 +146,7 @@ TEST(PassCompletion, SpouseAgeAmountAndTheProratedTransfer) {
                           .immigrant()
                           .set("m_dProrateDaysBasic", 300)
                           .set("m_dProrateDaysParam", 219.7)
-                          .set("m_dProrateDaysResult", 146));
+                          .set("m_dProrateDaysResult", 146.5));
     ret.fed.sch2 = std::make_unique<TaxData_Sch2>();
     ret.fed.sch2->m_dField355 = 1504;
     prepareAndComplete(ret);
@@ -155,7 +155,7 @@ TEST(PassCompletion, SpouseAgeAmountAndTheProratedTransfer) {
     EXPECT_EQ(s2.m_nDaysInYear, 365);
     EXPECT_EQ(s2.m_nProrateDaysParam, 219);
     EXPECT_NEAR(s2.fld_result.m_value, 5997.9, 1e-9);
-    EXPECT_NEAR(ret.on428().fld_5864.m_value, 2399.16, 1e-9);
+    EXPECT_NEAR(ret.on428().fld_5864.m_value, 2407.3763, 1e-4);
 }
 
 // The day counts handed to ON(S2) are truncated to whole days; one past the range of an int

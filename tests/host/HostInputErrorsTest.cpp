@@ -125,14 +125,14 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         {R"({"federal": {"m_firstName": "\ud800"}})", "federal.m_firstName", "surrogate"},
         {R"({"federal": {"m_dLine26000": .5}})", "federal.m_dLine26000", "not valid JSON"},
         {R"({"federal": {"m_dLine26000": 5.}})", "federal.m_dLine26000", "expected digit after '.'"},
-        {R"({"federal": {"m_dLine26000": 05}})", "federal", "not valid JSON"},
+        {R"({"federal": {"m_dLine26000": 05}})", "federal.m_dLine26000", "not valid JSON"},
         {R"({"federal": {"m_dLine26000": +5}})", "federal.m_dLine26000", "not valid JSON"},
         {R"({"federal": {'m_nAge': 5}})", "federal", "not valid JSON"},
         {R"({} {})", "", "expected end of input"},
         {"", "", "unexpected end of input"},
         {" \n", "", "(line 2, column 1)"},
         // Every syntax error tells its line and column, counted in characters.
-        {"{\n  \"federal\": {\n    \"m_nAge\": 4x\n  }\n}", "federal", "(line 3, column 16)"},
+        {"{\n  \"federal\": {\n    \"m_nAge\": 4x\n  }\n}", "federal.m_nAge", "(line 3, column 16)"},
         {"{\"ontario\": {\"ON428\": {\"fld_6098\": 1e999}}}", "ontario.ON428.fld_6098",
          "not a finite number (line 1, column 36)"},
         {"{\n\"federal\": {\"m_firstName\": \"Zo\xc3\xab\", \"m_lastName\": tru}}", "federal.m_lastName",
@@ -145,12 +145,110 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         {R"({"dependants": [{"birthDate": "2021-02-29"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
         {R"({"dependants": [{"birthDate": "2015-00-10"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
         {R"({"dependants": [{"birthDate": "0000-01-01"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        // Nothing after the day, not even a newline.
+        {R"({"dependants": [{"birthDate": "2015-01-01\n"}]})", "dependants[0].birthDate", "yyyy-MM-dd"},
+        {R"j({"ontario": {"ON(S12)": {"fld_date_1": "2021-05-17\n"}}})j", "ontario.ON(S12).fld_date_1", "yyyy-MM-dd"},
+        {R"({"federal": {"m_dateOfEntry": "2021-03-31\n"}})", "federal.m_dateOfEntry",
+         "expected a date of 2021 as yyyy-MM-dd"},
+        {R"({"federal": {"m_dateOfDeparture": "2021-08-27\r\n"}})", "federal.m_dateOfDeparture",
+         "expected a date of 2021 as yyyy-MM-dd"},
+        {R"({"spouse": {"federal": {"m_dateOfEntry": "2021-03-31 "}}})", "spouse.federal.m_dateOfEntry",
+         "expected a date of 2021 as yyyy-MM-dd"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.json);
         Rejected rejected = rejectionOf(c.json);
         EXPECT_EQ(rejected.keyPath, QString::fromUtf8(c.keyPath));
         EXPECT_TRUE(rejected.message.contains(QString::fromUtf8(c.problem))) << rejected.message.toStdString();
+    }
+}
+
+// A text of the bytes written, NUL bytes included.
+template <size_t N>
+QByteArray withNuls(const char (&text)[N]) {
+    return QByteArray(text, static_cast<int>(N - 1));
+}
+
+// A NUL byte outside a string is not JSON, wherever it stands: it never ends the text
+// early, and is told by its line and column. Inside a string it is a raw control character.
+TEST(HostInputErrors, ANulByteIsRefusedWhereItStands) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    struct Case {
+        QByteArray json;
+        const char* keyPath;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {withNuls("{}\0junk [[["), "", "not valid JSON: a NUL byte outside a string (line 1, column 3)"},
+        {withNuls("{\"federal\":{\"m_dLine10100\":1}}\0{\"federal\":{\"m_dLine10100\":\"x\"}}"), "",
+         "a NUL byte outside a string (line 1, column 31)"},
+        {withNuls("{\"federal\": {}\0}"), "federal", "a NUL byte outside a string (line 1, column 15)"},
+        {withNuls("{\"ontario\": {\"ON-BEN\": {\"fld_6110\": 1\0}}}"), "ontario.ON-BEN.fld_6110",
+         "a NUL byte outside a string"},
+        {withNuls("{\"federal\": {\0\"m_nAge\": 4}}"), "federal", "a NUL byte outside a string"},
+        {withNuls("\n\0"), "", "a NUL byte outside a string (line 2, column 1)"},
+        {withNuls("{}\0"), "", "a NUL byte outside a string (line 1, column 3)"},
+        {withNuls("{\"federal\": {\"m_firstName\": \"a\0b\"}}"), "federal.m_firstName",
+         "control character U+0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.toPercentEncoding().toStdString());
+        Rejected rejected = rejectionOf(c.json);
+        EXPECT_EQ(rejected.keyPath, QString::fromUtf8(c.keyPath));
+        EXPECT_TRUE(rejected.message.contains(QString::fromUtf8(c.problem))) << rejected.message.toStdString();
+    }
+}
+
+// A fault right after a whole value (what follows it is no comma and no end of its object
+// or list) is named by that value's key path; after a comma, by the object or the list.
+TEST(HostInputErrors, AFaultAfterAWholeValueIsNamedByThatValue) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    const ErrorCase cases[] = {
+        {R"({"ontario": {"ON-BEN": {"fld_6110": 01}}})", "ontario.ON-BEN.fld_6110", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": 1 2}}})", "ontario.ON-BEN.fld_6110", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": truex}}})", "ontario.ON-BEN.fld_6110", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": 1.5.5}}})", "ontario.ON-BEN.fld_6110", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": "a" "b"}}})", "ontario.ON-BEN.fld_6110", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": "a,b" x}}})", "ontario.ON-BEN.fld_6110", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": {} x}}})", "ontario.ON-BEN.fld_6110", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": 1} x}})", "ontario.ON-BEN", "not valid JSON"},
+        {R"({"federalForms": {"T2209_2036": [{} {}]}})", "federalForms.T2209_2036[0]", "not valid JSON"},
+        // After a comma, the next key or item is at fault.
+        {R"({"ontario": {"ON-BEN": {"fld_6110": 1, }}})", "ontario.ON-BEN", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": 1 , 2}}})", "ontario.ON-BEN", "not valid JSON"},
+        {R"({"ontario": {"ON-BEN": {"fld_6110": 12,}}})", "ontario.ON-BEN", "not valid JSON"},
+        {R"({"federalForms": {"T2209_2036": [{},]}})", "federalForms.T2209_2036[1]", "not valid JSON"},
+        {R"({"federalForms": {"T2209_2036": [{}, x]}})", "federalForms.T2209_2036[1]", "not valid JSON"},
+        // An empty key is shown as "".
+        {R"({"federal": {"": 1}})", "federal.\"\"", "unknown key"},
+        {R"({"": 1})", "\"\"", "unknown key"},
+        {R"({"ontario": {"ON428": {"": 1}}})", "ontario.ON428.\"\"", "no field of that name on ON428"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        Rejected rejected = rejectionOf(c.json);
+        EXPECT_EQ(rejected.keyPath, QString::fromUtf8(c.keyPath));
+        EXPECT_TRUE(rejected.message.contains(QString::fromUtf8(c.problem))) << rejected.message.toStdString();
+    }
+}
+
+// A long file name is cut between two of its characters or escaped bytes, never inside an
+// escape, and the note tells how many there are.
+TEST(HostInputErrors, ALongFileNameIsCutBetweenCharacters) {
+    struct Case {
+        QByteArray name;
+        QString shown;
+    };
+    const QString a399(399, 'a');
+    const Case cases[] = {
+        {QByteArray(399, 'a') + "\xff\xff", a399 + "\\xFF... (401 characters)"},
+        {QByteArray(399, 'a') + "\n\n", a399 + "\\n... (401 characters)"},
+        {QByteArray(399, 'a') + "\xc3\xa9\xc3\xa9", a399 + QString::fromUtf8("\xc3\xa9... (401 characters)")},
+        {QByteArray(399, 'a') + "\xff", a399 + "\\xFF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.right(8).toPercentEncoding().toStdString());
+        EXPECT_EQ(host::shownFileName(c.name), c.shown) << host::shownFileName(c.name).right(30).toStdString();
     }
 }
 

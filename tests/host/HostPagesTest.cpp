@@ -22,10 +22,13 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -205,6 +208,53 @@ TEST(HostPages, ShotsWriteOneImagePerPage) {
     EXPECT_EQ(unwritable.exitCode, 4);
     EXPECT_EQ(unwritable.err.count('\n'), 1) << unwritable.err.toStdString();
     EXPECT_TRUE(unwritable.out.isEmpty());
+}
+
+// A couple's pages: the filer's in form order, then the spouse's, each named by its form
+// and return; the spouse, who claims child care expenses, has Schedule ON479-A too. The
+// images are named by page class, the spouse's with "spouse_" in front.
+TEST(HostPages, ACouplesPagesNameTheirFormAndReturnAndTheSpousesImages) {
+    const std::vector<std::pair<const char*, const char*>> filerPages = {
+        {"ON428", "TaxForm_ON_Tax_tab1"},      {"ON428", "TaxForm_ON_Tax_tab2"},
+        {"ON428", "TaxForm_ON_Tax_tab3"},      {"ON428", "TaxForm_ON_Tax_tab4"},
+        {"ON428", "TaxForm_ON_Tax_tab5"},      {"ON428-A", "TaxForm_ON428_A_tab1"},
+        {"ON428-A", "TaxForm_ON428_A_tab2"},   {"ON479", "TaxForm_ON_Credit_tab1"},
+        {"ON(S12)", "TaxForm_ON_Sch12_tab1"},  {"T1221", "TaxForm_T1221_tab1"},
+        {"ON-BEN", "TaxForm_ON_BEN_tab1"},     {"ON-BEN", "TaxForm_ON_BEN_tab2"}};
+    std::vector<std::string> expected, images;
+    for (const auto& [form, page] : filerPages) {
+        expected.push_back(std::string("filer ") + form + " " + page);
+        images.push_back(std::string(page) + ".png");
+    }
+    for (const auto& [form, page] : filerPages) {
+        expected.push_back(std::string("spouse ") + form + " " + page);
+        images.push_back(std::string("spouse_") + page + ".png");
+        if (std::string(form) == "ON479") {
+            expected.push_back("spouse ON479-A TaxForm_ON479_A_tab1");
+            images.push_back("spouse_TaxForm_ON479_A_tab1.png");
+        }
+    }
+
+    HostRun listed = runHost({"pages", "--json", examplePath("couple.json")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    std::vector<std::string> shown;
+    for (const QJsonValue& value : QJsonDocument::fromJson(listed.out).object().value("pages").toArray()) {
+        const QJsonObject page = value.toObject();
+        shown.push_back((page.value("return").toString() + " " + page.value("form").toString() + " " +
+                         page.value("class").toString())
+                            .toStdString());
+    }
+    EXPECT_EQ(shown, expected);
+
+    QTemporaryDir dir;
+    HostRun shot = runHost({"shots", examplePath("couple.json"), dir.path()});
+    ASSERT_EQ(shot.exitCode, 0) << shot.err.toStdString();
+    std::vector<std::string> written;
+    for (const QString& name : QDir(dir.path()).entryList({"*.png"}, QDir::Files))
+        written.push_back(name.toStdString());
+    std::sort(images.begin(), images.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, images);
 }
 
 // Every widget that holds an entry (an amount, text, check box or date edit, or a radio

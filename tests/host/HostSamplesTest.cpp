@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <string>
 
 using namespace hosttest;
 
@@ -89,6 +90,107 @@ TEST(HostSamples, EverySampleRunsAndItsJsonHoldsEveryFieldOfEveryForm) {
             ASSERT_EQ(spouseLines.exitCode, 0);
             EXPECT_EQ(QString::fromUtf8(spouseLines.out), spouse.value("netfile").toString());
             EXPECT_TRUE(text.out.contains("spouse or common-law partner"));
+        }
+    }
+}
+
+// The key lines of the readable report, each by its caption as printed.
+const char* const kKeyLines[] = {
+    "ON428 line 1 Taxable income",
+    "ON428 line 8 Ontario tax on taxable income",
+    "ON428 line 50 Ontario non-refundable tax credits",
+    "ON428 line 61 Tax after credits and carryover",
+    "ON428 line 68 Ontario surtax",
+    "ON428 line 70 Ontario dividend tax credit",
+    "ON428 line 80 Ontario tax reduction",
+    "ON428 line 85 Low-income individuals and families tax credit",
+    "ON428 line 89 Ontario health premium",
+    "ON428 line 90 Ontario tax",
+    "ON479 line 11 Ontario credits",
+    "ON-BEN Adjusted family net income",
+    "Ontario trillium benefit (annual)",
+    "Ontario child benefit (annual)",
+};
+constexpr size_t kKeyLineCount = sizeof(kKeyLines) / sizeof(kKeyLines[0]);
+
+struct SampleReturn {
+    const char* file;
+    bool spouse;
+    const char* amounts[kKeyLineCount];  // in the order of kKeyLines
+};
+
+// Worked out by hand from the printed 2021 forms (Ontario brackets 5.05% to 45,142, 9.15% to
+// 90,287 on 2,279.67, 11.16% to 150,000 on 6,410.44; credits at 5.05%).
+const SampleReturn kSampleReturns[] = {
+    // Single filer, 99,539.50: line 8 = 6410.44 + 9252.50 x 11.16% = 7443.02. Line 44 =
+    // 10880 + 2875.95 + 889.54 + medical 3450 - 2462 = 15633.49, x 5.05% = 789.49; donations
+    // 200 x 5.05% + 1050 x 11.16% = 127.28; line 50 = 916.77; line 61 = 6526.25. Surtax
+    // (6526.25 - 4874) x 20% + (6526.25 - 6237) x 36% = 330.45 + 104.13 = 434.58. Dividend
+    // credit 2070 x 10% + 460 x 2.9863% = 220.74; line 90 = 6526.25 + 434.58 - 220.74 + the
+    // premium 750 = 7490.09. The trillium benefit is phased out at this income.
+    {"single-filer.json", false, {"99539.50", "7443.02", "916.77", "6526.25", "434.58", "220.74", "0.00", "0.00",
+                                  "750.00", "7490.09", "0.00", "99539.50", "0.00", "0.00"}},
+    // Senior of 71, 36,520: line 8 = 1844.26. Credits 10880 + age 5312 + pension 1504 +
+    // medical 2950 - 1095.60 = 19550.40, x 5.05% = 987.30, + donations 10.10 + 22.32 =
+    // 1019.72; line 61 = 824.54; premium 300 + 6% x 520 = 331.20; line 90 = 1155.74. ON479:
+    // transit 420 x 15% = 63. Trillium: the energy and property tax credit of a senior,
+    // 241 + (512 + 365) = 1118 less 2% x (36520 - 30143) = 127.54, 990.46.
+    {"senior.json", false, {"36520.00", "1844.26", "1019.72", "824.54", "0.00", "0.00", "0.00", "0.00", "331.20",
+                            "1155.74", "63.00", "36520.00", "990.46", "0.00"}},
+    // Renter of 29, 24,395: line 8 = 1231.95; credits 10880 + 1039.50 + 387.10 + 310 =
+    // 12616.60, x 5.05% = 637.14; line 61 = 594.81. The low-income credit 850 (5.05% of
+    // 24,500 is more) leaves nothing but the premium 6% x 4395 = 263.70. Trillium: sales tax
+    // credit 308 - 4% x 730 = 278.80, energy and property tax credit 241 + 60 + 228 =
+    // 529 less 2% x 280 = 523.40, northern credit 154: 956.20.
+    {"renter-trillium.json", false, {"24395.00", "1231.95", "637.14", "594.81", "0.00", "0.00", "0.00", "850.00",
+                                     "263.70", "263.70", "0.00", "24395.00", "956.20", "0.00"}},
+    // Couple, filer 67,709.50: line 8 = 2279.67 + 22567.50 x 9.15% = 4344.60; credits
+    // (10880 + 2875.95 + 889.54) x 5.05% = 739.60; line 61 = 3605.00 exceeds the reduction
+    // (251 + 2 x 464) x 2 = 2358; premium 600; line 90 = 4205.00. Family income 67709.50 +
+    // 28637.50 = 96347: no low-income credit, trillium benefit or child benefit.
+    {"couple.json", false, {"67709.50", "4344.60", "739.60", "3605.00", "0.00", "0.00", "0.00", "0.00", "600.00",
+                            "4205.00", "0.00", "96347.00", "0.00", "0.00"}},
+    // Spouse 28,637.50: line 8 = 1446.19; credits (10880 + 1608.75 + 568.80) x 5.05% =
+    // 659.41; line 61 = 786.79; premium 300; line 90 = 1086.79. ON479-A: family adjusted
+    // income 28637.50 + 7200 + 67709.50 = 103547 gives 49 - 2 x 12 = 25%, 7200 x 25% = 1800
+    // plus 20%: 2160. No energy application: no trillium benefit.
+    {"couple.json", true, {"28637.50", "1446.19", "659.41", "786.79", "0.00", "0.00", "0.00", "0.00", "300.00",
+                           "1086.79", "2160.00", "96347.00", "0.00", "0.00"}},
+    // Newcomer, 40,806.67: line 8 = 2060.74; basic 10880 x 243/365 = 7243.40, + 1914 +
+    // 647.80 = 9805.20, x 5.05% = 495.16; line 61 = 1565.57; no reduction for a newcomer;
+    // premium 450; line 90 = 2015.57. Trillium: 241 + 60 + 264 = 565 less 2% x 16691.67 =
+    // 231.17.
+    {"part-year.json", false, {"40806.67", "2060.74", "495.16", "1565.57", "0.00", "0.00", "0.00", "0.00",
+                               "450.00", "2015.57", "0.00", "40806.67", "231.17", "0.00"}},
+};
+
+// The amounts of a readable report by caption (blanks collapsed), for the filer's part or
+// the spouse's.
+std::map<std::string, std::string> reportAmounts(const QByteArray& report, bool spouse) {
+    const QString text = QString::fromUtf8(report);
+    const int spouseStart = text.indexOf("Ontario return 2021: spouse or common-law partner");
+    const QString part = spouse ? text.mid(spouseStart) : text.left(spouseStart < 0 ? text.size() : spouseStart);
+    std::map<std::string, std::string> amounts;
+    for (const QString& line : part.split('\n')) {
+        QStringList words = line.simplified().split(' ', Qt::SkipEmptyParts);
+        if (words.size() < 2)
+            continue;
+        const QString amount = words.takeLast();
+        amounts.emplace(words.join(' ').toStdString(), amount.toStdString());
+    }
+    return amounts;
+}
+
+TEST(HostSamples, KeyLinesOfEachSampleAsWorkedOutByHand) {
+    for (const SampleReturn& sample : kSampleReturns) {
+        SCOPED_TRACE(std::string(sample.file) + (sample.spouse ? " spouse" : " filer"));
+        HostRun run = runHost({"calc", examplePath(sample.file)});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const std::map<std::string, std::string> amounts = reportAmounts(run.out, sample.spouse);
+        for (size_t i = 0; i < kKeyLineCount; ++i) {
+            const auto found = amounts.find(kKeyLines[i]);
+            ASSERT_NE(found, amounts.end()) << kKeyLines[i];
+            EXPECT_EQ(found->second, sample.amounts[i]) << kKeyLines[i];
         }
     }
 }

@@ -138,6 +138,18 @@ void type(DoubleLineEdit& edit, const char* value) {
     QTest::keyClick(edit.lineEdit(), Qt::Key_Return);
 }
 
+// In a couple Schedule ON(S2) takes the spouse's amounts as they are: its overwrite box, a
+// field without a line code, is named by its form and name.
+TEST(HostWindow, AReplacedEntryWithoutALineCodeIsNamedByItsForm) {
+    Shown shown(kEveryFormCouple);
+    auto* overwrite = pageOf(shown.pages, "TaxForm_ON_Sch2_tab1")->findChild<StyledCheckBox*>("fld_overwrite_5902");
+    ASSERT_NE(overwrite, nullptr);
+    overwrite->click();
+    EXPECT_EQ(shown.window.statusBar()->currentMessage().toStdString(),
+              "ON(S2) fld_overwrite_5902: ticked was replaced by not ticked from the calculation");
+    EXPECT_FALSE(overwrite->isChecked());
+}
+
 // An entry the calculation replaces is named in the status bar with what was typed and what
 // the calculation put there; an entry that stays leaves the status bar empty.
 TEST(HostWindow, TheStatusBarSaysWhenTheCalculationReplacesAnEntry) {
@@ -161,6 +173,30 @@ TEST(HostWindow, TheStatusBarSaysWhenTheCalculationReplacesAnEntry) {
     // The edit widgets' own notices (a refused entry) go to the same line.
     BaseTaxPage::noticeEntry("Line 59020: a refused entry");
     EXPECT_EQ(shown.window.statusBar()->currentMessage(), "Line 59020: a refused entry");
+}
+
+// Enters the first child's adoption expenses through line 23's worksheet and accepts it.
+void enterAdoptionExpenses(DoubleLineEdit& line23, const char* expenses) {
+    ASSERT_NE(line23.worksheetButton(), nullptr);
+    BaseTaxPage::setWorksheetDialogRunner([expenses](QDialog& dialog) {
+        dialog.findChild<DoubleLineEdit*>("m_dExpenses_1")->lineEdit()->setText(QString::fromLatin1(expenses));
+        dialog.accept();
+    });
+    QTest::mousePress(line23.worksheetButton(), Qt::LeftButton);
+    BaseTaxPage::setWorksheetDialogRunner(nullptr);
+}
+
+// Without a spouse the federal adoption worksheet is the Ontario one: an expense entered
+// through line 23's worksheet gives way to the federal worksheet's (none here), and the
+// status bar says so.
+TEST(HostWindow, TheStatusBarSaysWhenTheCalculationReplacesAWorksheetEntry) {
+    Shown shown(kNoCareExpenses);
+    auto* line23 = pageOf(shown.pages, "TaxForm_ON_Tax_tab1")->findChild<DoubleLineEdit*>("fld_5833");
+    ASSERT_NE(line23, nullptr);
+    enterAdoptionExpenses(*line23, "4000");
+    EXPECT_EQ(line23->text().toStdString(), "0.00");
+    EXPECT_EQ(shown.window.statusBar()->currentMessage().toStdString(),
+              "Line 58330: 4,000.00 was replaced by 0.00 from the calculation");
 }
 
 struct LinkCase {
@@ -256,13 +292,11 @@ TEST(HostWindow, AnEntryLeavesEveryPageSettled) {
     ASSERT_NE(on428, nullptr);
     auto* line23 = on428->findChild<DoubleLineEdit*>("fld_5833");
     ASSERT_NE(line23, nullptr);
-    BaseTaxPage::setWorksheetDialogRunner([](QDialog& dialog) {
-        dialog.findChild<DoubleLineEdit*>("m_dExpenses_1")->lineEdit()->setText("8000");
-        dialog.accept();
-    });
-    QTest::mousePress(line23->worksheetButton(), Qt::LeftButton);
-    BaseTaxPage::setWorksheetDialogRunner(nullptr);
+    enterAdoptionExpenses(*line23, "8000");
     EXPECT_EQ(line23->text().toStdString(), "8,000.00");
+    // A couple's Ontario worksheet stays: nothing was replaced.
+    EXPECT_TRUE(shown.window.statusBar()->currentMessage().isEmpty())
+        << shown.window.statusBar()->currentMessage().toStdString();
     const QByteArray shownReport = QJsonDocument(host::jsonReport(shown.household)).toJson();
     shown.household.calculate();
     EXPECT_EQ(QJsonDocument(host::jsonReport(shown.household)).toJson(), shownReport);

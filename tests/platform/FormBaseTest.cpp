@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -104,6 +105,40 @@ TEST(Dependants, RecordsOutsideTheListAreNull) {
     EXPECT_EQ(deps.record(0), nullptr);
     EXPECT_EQ(deps.record(3), nullptr);
     EXPECT_EQ(deps.record(-1), nullptr);
+}
+
+// Age in the tax year 2021 is 2021 less the birth year: the counts at both ends of a year,
+// before birth (-1), without a birth date, and for ranges reaching past year 1.
+TEST(Dependants, CountsBetweenAgesAtTheEndsOfTheBirthYears) {
+    DependantInfoStruct deps;
+    for (const QDate& born : {QDate(2003, 12, 31), QDate(2004, 1, 1), QDate(2021, 12, 31), QDate(2022, 1, 1), QDate(),
+                              QDate(1950, 6, 15), QDate(-5, 3, 1)})
+        deps.records.push_back({QString(), born, 0, 0, 0.0});
+    struct Case {
+        bool childrenOnly;
+        int minAge;
+        int maxAge;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, 0, 17, 2},                     // born 2004-01-01 and 2021-12-31
+        {true, 0, 18, 3},                     // and 2003-12-31
+        {true, 18, 18, 1},                    // born 2003-12-31
+        {true, -1, 0, 2},                     // born 2021-12-31 and 2022-01-01, not the undated one
+        {false, -1, 0, 3},                    // and the undated one
+        {false, 0, 0, 7},                     // every dependant
+        {false, 18, 100, 2},                  // born 2003 and 1950
+        {false, 71, 2021, 1},                 // from the year 0 to 1950: born 1950
+        {false, 0, std::numeric_limits<int>::max(), 5},  // every dated one born by 2021
+        {false, 2026, 2026, 1},               // born in the year -5
+        {true, 5, 2, 0},                      // an empty range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minAge << " to " << c.maxAge << (c.childrenOnly ? " children" : ""));
+        EXPECT_EQ(c.childrenOnly ? deps.GetDepChildrenNumberBetweenAges(c.minAge, c.maxAge)
+                                 : deps.GetDepNumberBetweenAges(c.minAge, c.maxAge),
+                  c.expected);
+    }
 }
 
 TEST(Provinces, NameByCode) {

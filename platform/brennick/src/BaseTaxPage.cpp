@@ -10,11 +10,13 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,23 @@ void showText(StringLineEdit* edit, const CStringField& field) {
 // A text as its field may hold it: at most the field's maximum length.
 QString fitted(const QString& text, const CStringField& field) {
     return field.m_nMaxLength > 0 ? text.left(field.m_nMaxLength) : text;
+}
+
+// The enabled amount edits of a worksheet's dialog pages, in page and creation order.
+std::vector<DoubleLineEdit*> enteredAmounts(const std::list<PpgWizardPage*>& pages) {
+    std::vector<DoubleLineEdit*> entries;
+    for (PpgWizardPage* page : pages)
+        for (DoubleLineEdit* edit : page->findChildren<DoubleLineEdit*>())
+            if (edit->isEnabled())
+                entries.push_back(edit);
+    return entries;
+}
+
+QStringList textsOf(const std::vector<DoubleLineEdit*>& edits) {
+    QStringList texts;
+    for (const DoubleLineEdit* edit : edits)
+        texts << edit->text();
+    return texts;
 }
 
 QDate enteredDate(const QDate& shown) { return shown == StyledDateEdit::notEntered() ? QDate() : shown; }
@@ -234,11 +253,29 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
     if (!page)
         return;
     if (m_worksheetDialog && form == m_pForm && dialog->result() == QDialog::Accepted) {
-        for (PpgWizardPage* page : pages)
-            page->PutDataToDoc();
-        closeWorksheetDialog();
+        for (PpgWizardPage* sheet : pages) {
+            sheet->PutDataToDoc();
+            sheet->GetDataFromDoc();
+        }
+        const std::vector<DoubleLineEdit*> entries = enteredAmounts(pages);
+        const QStringList stored = textsOf(entries);
         documentChanged(nullptr);
-        return;
+        if (!page)
+            return;
+        // The recalculation may replace what the worksheet stored (a return without a
+        // spouse takes the federal adoption worksheet): say so rather than drop the entry.
+        if (m_worksheetDialog && form == m_pForm) {
+            for (PpgWizardPage* sheet : pages)
+                sheet->GetDataFromDoc();
+            const QStringList held = textsOf(entries);
+            for (int i = 0; i < stored.size(); ++i)
+                if (held[i] != stored[i]) {
+                    noticeEntry(QStringLiteral("Line %1: %2 was replaced by %3 from the calculation")
+                                    .arg(lineCode)
+                                    .arg(stored[i], held[i]));
+                    break;
+                }
+        }
     }
     closeWorksheetDialog();
 }

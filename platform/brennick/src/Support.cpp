@@ -13,26 +13,58 @@ int DependantInfoStruct::ageInYear(const DependantRecord& r) const {
     return r.birthDate.isValid() ? taxYear - r.birthDate.year() : -1;
 }
 
-int DependantInfoStruct::GetDepNumberBetweenAges(int minAge, int maxAge) const {
-    if (minAge == 0 && maxAge == 0)
-        return static_cast<int>(records.size());
+namespace {
+
+// The birth dates, as Julian days, that give an age in the tax year within [minAge, maxAge]:
+// 1 January of the year taxYear - maxAge to 31 December of the year taxYear - minAge. The
+// bounds are only made for years 1 to 9999, where no year 0 lies between them; false outside.
+bool birthDaysForAges(int taxYear, int minAge, int maxAge, qint64& first, qint64& last) {
+    const long long firstYear = static_cast<long long>(taxYear) - maxAge;
+    const long long lastYear = static_cast<long long>(taxYear) - minAge;
+    if (firstYear < 1 || firstYear > 9999 || lastYear < 1 || lastYear > 9999)
+        return false;
+    first = QDate(static_cast<int>(firstYear), 1, 1).toJulianDay();
+    last = QDate(static_cast<int>(lastYear), 12, 31).toJulianDay();
+    return true;
+}
+
+// Dependants whose age in the tax year lies in [minAge, maxAge]; a dependant without a birth
+// date (age -1) counts only when children are not asked for. Each birth date is compared as a
+// Julian day with the two bounds, not turned into its year through the calendar.
+int countBetweenAges(const DependantInfoStruct& deps, int minAge, int maxAge, bool childrenOnly) {
+    const bool undatedCount = !childrenOnly && minAge <= -1 && -1 <= maxAge;
+    qint64 first = 0;
+    qint64 last = 0;
+    const bool byDay = birthDaysForAges(deps.taxYear, minAge, maxAge, first, last);
     int count = 0;
-    for (const DependantRecord& r : records) {
-        int age = ageInYear(r);
-        if (age >= minAge && age <= maxAge)
-            ++count;
+    for (const DependantRecord& r : deps.records) {
+        if (!r.birthDate.isValid()) {
+            count += undatedCount ? 1 : 0;
+            continue;
+        }
+        bool inRange = false;
+        if (byDay) {
+            const qint64 day = r.birthDate.toJulianDay();
+            inRange = day >= first && day <= last;
+        } else {
+            const int age = deps.ageInYear(r);
+            inRange = age >= minAge && age <= maxAge;
+        }
+        count += inRange ? 1 : 0;
     }
     return count;
 }
 
+}  // namespace
+
+int DependantInfoStruct::GetDepNumberBetweenAges(int minAge, int maxAge) const {
+    if (minAge == 0 && maxAge == 0)
+        return static_cast<int>(records.size());
+    return countBetweenAges(*this, minAge, maxAge, false);
+}
+
 int DependantInfoStruct::GetDepChildrenNumberBetweenAges(int minAge, int maxAge) const {
-    int count = 0;
-    for (const DependantRecord& r : records) {
-        int age = ageInYear(r);
-        if (r.birthDate.isValid() && age >= minAge && age <= maxAge)
-            ++count;
-    }
-    return count;
+    return countBetweenAges(*this, minAge, maxAge, true);
 }
 
 const ProvInfo Global_Provs_Info[PROV_COUNT] = {

@@ -21,7 +21,8 @@ int TaxData_T1New::GetAgeOnDate(int year, int month, int day) const {
 }
 
 QDate TaxData_T1New::ResidenceDate(const CString& text) {
-    static const QRegularExpression kIsoDate("^([0-9]{4})-([0-9]{2})-([0-9]{2})$");
+    // Exactly the ten characters: "$" alone would also match before a final newline.
+    static const QRegularExpression kIsoDate("\\A([0-9]{4})-([0-9]{2})-([0-9]{2})\\z");
     const QRegularExpressionMatch match = kIsoDate.match(text);
     if (!match.hasMatch())
         return QDate();
