@@ -4,12 +4,14 @@
 #include "Output.h"
 #include "OntarioForms.h"
 #include "Report.h"
+#include "ShownText.h"
 
 #include <brennick/BaseTaxPage.h>
 #include <brennick/PageWidgets.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -26,7 +28,14 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <list>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 
@@ -215,14 +224,82 @@ QJsonObject pagesJson(const PageSet& pages) {
     return QJsonObject{{"pages", list}};
 }
 
-void writePageShots(const PageSet& pages, const QString& dir) {
-    if (!QDir().mkpath(dir))
-        throw OutputError("cannot create the directory " + dir.toStdString());
-    for (const ShownPage& shown : pages.pages()) {
-        const QString path = QDir(dir).filePath(shotName(shown));
-        if (!shown.page->grab().save(path, "PNG"))
-            throw OutputError("cannot write the page image " + path.toStdString());
+namespace {
+
+// The folder and the images of the shots are named by their bytes, as the command line
+// gave them, whatever the locale; an error names them escaped, on one line, with the
+// system's reason.
+[[noreturn]] void cannot(const char* what, const QByteArray& name, const char* reason) {
+    throw OutputError(std::string(what) + " " + shownFileName(name).toStdString() + ": " + reason);
+}
+
+// Creates a folder and the folders above it that are missing.
+void makeShotFolder(const QByteArray& dir) {
+    for (int slash = dir.indexOf('/', 1);; slash = dir.indexOf('/', slash + 1)) {
+        const QByteArray folder = slash < 0 ? dir : dir.left(slash);
+        if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
+            cannot("cannot create the directory", dir, std::strerror(errno));
+        if (slash < 0)
+            break;
     }
+    struct stat status {};
+    if (::stat(dir.constData(), &status) != 0)
+        cannot("cannot create the directory", dir, std::strerror(errno));
+    if (!S_ISDIR(status.st_mode))
+        cannot("cannot create the directory", dir, std::strerror(ENOTDIR));
+}
+
+// Writes all the bytes to a file and closes it: the system's error number, or 0.
+int writeAndClose(int fd, const QByteArray& bytes) {
+    int error = 0;
+    for (int at = 0; error == 0 && at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + at, static_cast<size_t>(bytes.size() - at));
+        if (n > 0)
+            at += static_cast<int>(n);
+        else if (n == 0)
+            error = EIO;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// Writes an image as a PNG made in memory (so the PNG library has nothing to fail on and
+// nothing of its own to print) to a temporary file beside the image, renamed to the image
+// once all of it is written: an image that cannot be written in full (a full disk) leaves
+// nothing behind.
+void writeShot(const QImage& image, const QByteArray& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        cannot("cannot write the page image", path, "the image could not be made");
+    QByteArray temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        cannot("cannot write the page image", path, std::strerror(errno));
+    // The permissions a new file gets, not the temporary file's own.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    int error = ::fchmod(fd, 0666 & ~mask) != 0 ? errno : 0;
+    const int writeError = writeAndClose(fd, png);
+    if (error == 0)
+        error = writeError;
+    if (error == 0 && ::rename(temporary.constData(), path.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        cannot("cannot write the page image", path, std::strerror(error));
+    }
+}
+
+}  // namespace
+
+void writePageShots(const PageSet& pages, const QByteArray& dir) {
+    makeShotFolder(dir);
+    for (const ShownPage& shown : pages.pages())
+        writeShot(shown.page->grab().toImage(), dir + "/" + shotName(shown).toLatin1());
 }
 
 namespace {
@@ -340,18 +417,15 @@ void PagesWindow::showCalculation() {
     statusBar()->clearMessage();
 }
 
-void writeWindowShots(PageSet& pages, const QString& title, const QSize& size, const QString& dir) {
-    if (!QDir().mkpath(dir))
-        throw OutputError("cannot create the directory " + dir.toStdString());
+void writeWindowShots(PageSet& pages, const QString& title, const QSize& size, const QByteArray& dir) {
+    makeShotFolder(dir);
     PagesWindow window(pages, title);
     window.resize(size);
     window.show();
     for (int i = 0; i < window.tabs().count(); ++i) {
         window.showTab(i);
         QApplication::processEvents();
-        const QString path = QDir(dir).filePath(QStringLiteral("window_") + shotName(pages.pages()[static_cast<size_t>(i)]));
-        if (!window.grab().save(path, "PNG"))
-            throw OutputError("cannot write the page image " + path.toStdString());
+        writeShot(window.grab().toImage(), dir + "/window_" + shotName(pages.pages()[static_cast<size_t>(i)]).toLatin1());
     }
 }
 

@@ -107,11 +107,11 @@ QJsonObject pagesJson(const PageSet& pages);
 
 // One PNG per page in `dir`, named after the page class (a spouse's page "spouse_" and the
 // class). Throws OutputError naming the file that could not be written.
-void writePageShots(const PageSet& pages, const QString& dir);
+void writePageShots(const PageSet& pages, const QByteArray& dir);
 
 // One PNG per page in `dir` of the window at `size` with that page's tab current, scrolled
 // to the top: "window_" and the page's image name. Throws OutputError as above.
-void writeWindowShots(PageSet& pages, const QString& title, const QSize& size, const QString& dir);
+void writeWindowShots(PageSet& pages, const QString& title, const QSize& size, const QByteArray& dir);
 
 // The pages' window at its opening size; runs until it is closed.
 int showPagesWindow(PageSet& pages, const QString& title);

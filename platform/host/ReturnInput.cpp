@@ -129,7 +129,7 @@ void readFederalForms(FederalForms& forms, const Json& value, const QString& pat
 
 // Only the shape is checked here: form keys and objects of values. Field names and kinds
 // are checked against each form's field list when the forms exist.
-Json readOntarioShape(const Json& value, const QString& path) {
+void checkOntarioShape(const Json& value, const QString& path) {
     const Json& object = readObject(value, path);
     for (auto it = object.begin(); it != object.end(); ++it) {
         QString at = childPath(path, keyText(it.key()));
@@ -138,7 +138,6 @@ Json readOntarioShape(const Json& value, const QString& path) {
                                  "ON479, ON479-A, ON(S12), T1221, ON-BEN)");
         readObject(it.value(), at);
     }
-    return object;
 }
 
 // A part-year return's day counts: the days of the year are 1 to 366, and each proration
@@ -164,7 +163,7 @@ void checkDayCounts(const TaxData_T1New& federal, const QString& path) {
 
 }  // namespace
 
-ReturnInput readReturn(const Json& object, const QString& path) {
+ReturnInput readReturn(Json& object, const QString& path) {
     ReturnInput input;
     input.path = path;
     input.federal = std::make_unique<TaxData_T1New>();
@@ -183,12 +182,15 @@ ReturnInput readReturn(const Json& object, const QString& path) {
             readDependants(input.dependants, it.value(), at);
         else if (key == "federalForms")
             readFederalForms(input.forms, it.value(), at);
-        else if (key == "ontario")
-            input.ontario = readOntarioShape(it.value(), at);
-        else if (key == "spouse" && path.isEmpty())
-            input.spouse = std::make_unique<ReturnInput>(readReturn(readObject(it.value(), at), at));
-        else
+        else if (key == "ontario") {
+            checkOntarioShape(it.value(), at);
+            input.ontario = std::move(it.value());
+        } else if (key == "spouse" && path.isEmpty()) {
+            readObject(it.value(), at);
+            input.spouse = std::make_unique<ReturnInput>(readReturn(it.value(), at));
+        } else {
             throw InputError(at, "unknown key");
+        }
     }
     checkDayCounts(*input.federal, childPath(path, "federal"));
     return input;

@@ -61,13 +61,22 @@ struct ReturnInput {
     std::unique_ptr<ReturnInput> spouse;
 };
 
+// The keys of a return file that are the reader's own: a return's, a dependant's, and the
+// federal forms'. Members and fields are named by their records and forms.
+inline constexpr const char* kReturnKeys[] = {"description", "yearEndProvince", "mainTaxProvince", "federal",
+                                              "dependants",  "federalForms",    "ontario",         "spouse"};
+inline constexpr const char* kDependantKeys[] = {"name", "birthDate", "qualifying", "impaired", "netIncome"};
+inline constexpr const char* kFederalFormKeys[] = {"Sch5",  "Sch2", "Sch9",  "Sch11",     "Dividend",
+                                                   "T2203", "T691", "T1206", "T2209_2036"};
+
 // A return lists at most this many dependants and foreign tax credit forms, more than any
 // return has; a longer list is refused at the first item too many, before it is read.
 constexpr int kMostDependants = 100000;
 constexpr int kMostForeignTaxCreditForms = 1000;
 
-// Reads a return from an object of a return file; throws InputError naming the key path.
-ReturnInput readReturn(const Json& object, const QString& path = QString());
+// Reads a return from an object of a return file, taking the Ontario values out of it
+// rather than copying them; throws InputError naming the key path.
+ReturnInput readReturn(Json& object, const QString& path = QString());
 // A return file is at most 64 MB: a larger one is refused before it is read.
 constexpr long long kLargestReturnFile = 64LL * 1024 * 1024;
 

@@ -56,6 +56,7 @@ struct Options {
     QString command;
     QString file;
     QString dir;
+    QByteArray dirBytes;  // DIR byte for byte, created as given whatever the locale
     QByteArray fileBytes;  // FILE byte for byte, opened as given whatever the locale
     QString module;
     QSize window;  // shots --window: the window's size
@@ -96,8 +97,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
                 return false;
         }
         else if (options.command == "shots" && !options.file.isEmpty() && options.dir.isEmpty() &&
-                 !arg.startsWith("--"))
+                 !arg.startsWith("--")) {
             options.dir = arg;
+            options.dirBytes = argv[i];
+        }
         else if (arg.startsWith("--") || !options.file.isEmpty())
             return false;
         else {
@@ -136,11 +139,11 @@ int runPageCommand(int argc, char** argv, const Options& options, host::Househol
         return 0;
     }
     if (options.window.isValid())
-        host::writeWindowShots(pages, options.file, options.window, options.dir);
+        host::writeWindowShots(pages, options.file, options.window, options.dirBytes);
     else
-        host::writePageShots(pages, options.dir);
+        host::writePageShots(pages, options.dirBytes);
     print(QByteArray::number(static_cast<int>(pages.pages().size())) +
-          (options.window.isValid() ? " window images in " : " page images in ") + options.dir.toLocal8Bit() + "\n");
+          (options.window.isValid() ? " window images in " : " page images in ") + options.dirBytes + "\n");
     return 0;
 }
 

@@ -23,12 +23,15 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <dirent.h>
 
 namespace {
 
@@ -208,6 +211,58 @@ TEST(HostPages, ShotsWriteOneImagePerPage) {
     EXPECT_EQ(unwritable.exitCode, 4);
     EXPECT_EQ(unwritable.err.count('\n'), 1) << unwritable.err.toStdString();
     EXPECT_TRUE(unwritable.out.isEmpty());
+}
+
+// The names of the files in a folder named by its bytes, "." and ".." left out.
+std::set<QByteArray> filesIn(const QByteArray& folder) {
+    std::set<QByteArray> names;
+    if (DIR* listing = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(listing))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.insert(entry->d_name);
+        ::closedir(listing);
+    }
+    return names;
+}
+
+// The folder of the images is named by its bytes, whatever the locale; an error is one
+// line with the name escaped, and an image that cannot be written in full (a file size
+// limit stands in for a full disk) leaves no file behind.
+TEST(HostPages, ShotsNameTheirFolderByItsBytesAndAFailureInOneLine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString shots = "exec \"$0\" shots '" + examplePath("single-filer.json") + "' ";
+    const QByteArray folder = QFile::encodeName(dir.path());
+
+    HostRun named = runHostThroughShell(shots + "\"$1/inv$(printf '\\377')dir\"", dir.path());
+    EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
+    EXPECT_TRUE(named.err.isEmpty()) << named.err.toStdString();
+    EXPECT_EQ(filesIn(folder), std::set<QByteArray>{"inv\xff" "dir"});
+    const std::set<QByteArray> images = filesIn(folder + "/inv\xff" "dir");
+    ASSERT_FALSE(images.empty());
+    for (const QByteArray& image : images)
+        EXPECT_TRUE(image.endsWith(".png")) << image.toStdString();
+
+    struct Case {
+        QString command;
+        QByteArray shows;
+    };
+    const Case cases[] = {
+        {shots + "\"/proc/$(printf 'a\\nb\\033[2J')/shots\"", "cannot create the directory /proc/a\\nb\\u001B[2J/shots: "},
+        {shots + "\"$1/inv$(printf '\\377')dir/" + QString::fromLatin1(*images.begin()) + "\"",
+         "/inv\\xFFdir/" + *images.begin() + ": Not a directory"},
+        {"trap '' XFSZ; ulimit -f 4; " + shots + "\"$1/full\"", "cannot write the page image "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        HostRun failed = runHostThroughShell(c.command, dir.path());
+        EXPECT_EQ(failed.exitCode, 4);
+        EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
+        EXPECT_EQ(failed.err.count('\n'), 1) << failed.err.toStdString();
+        EXPECT_TRUE(failed.err.startsWith("ontario-host: ")) << failed.err.toStdString();
+        EXPECT_TRUE(failed.err.contains(c.shows)) << failed.err.toStdString();
+    }
+    EXPECT_EQ(filesIn(folder + "/full"), std::set<QByteArray>{});
 }
 
 // A couple's pages: the filer's in form order, then the spouse's, each named by its form
