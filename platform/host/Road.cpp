@@ -55,7 +55,8 @@ private:
         m_failed = false;
     }
 
-    // Bytes with no form's text to go to are dropped. A text that cannot grow is a failed write (0 bytes taken), reported once the form is done.
+    // Bytes with no form's text to go to are dropped. A text that cannot grow is a failed
+    // write (0 bytes taken), reported once the form is done.
     static ssize_t write(void* cookie, const char* data, size_t size) {
         auto* self = static_cast<LineStream*>(cookie);
         if (!self->m_text)

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 using namespace page;
@@ -192,6 +194,51 @@ TEST_F(BasePageBehaviour, CheckBoxRadioAndDateReachTheirFields) {
     // The edit's blank (its minimum) is a date not entered.
     date->setDate(StyledDateEdit::notEntered());
     EXPECT_FALSE(form.fld_date.m_value.isValid());
+}
+
+// The local time zone, set for the test's span and put back after it.
+struct LocalTimeZone {
+    explicit LocalTimeZone(const char* zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalTimeZone() {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    bool m_had;
+    QByteArray m_old;
+};
+
+// A date is shown and stored as it is, whatever the local time zone: far east and west of
+// Greenwich, across a change to summer time, at both ends of a year and of the edit's range.
+TEST(BasePageDate, ShownAndStoredAsItIsInEveryTimeZone) {
+    for (const char* zone : {"UTC", "Pacific/Kiritimati", "Pacific/Pago_Pago", "America/Toronto", "Asia/Tehran"}) {
+        SCOPED_TRACE(zone);
+        const LocalTimeZone local(zone);
+        SampleForm form;
+        SamplePage page(&form);
+        page.associate();
+        auto* edit = page.child<StyledDateEdit>("fld_date");
+        EXPECT_EQ(edit->minimumDate(), QDate(1900, 1, 1));
+        EXPECT_EQ(edit->maximumDate(), QDate(9999, 12, 31));
+        EXPECT_TRUE(edit->isBlank());
+        for (const QDate& day : {QDate(2021, 1, 1), QDate(2021, 3, 14), QDate(2021, 3, 22), QDate(2021, 11, 7),
+                                 QDate(2021, 12, 31), QDate(1900, 1, 2), QDate(9999, 12, 31)}) {
+            form.fld_date = day;
+            page.GetDataFromDoc();
+            EXPECT_EQ(edit->date(), day);
+            EXPECT_EQ(edit->text(), day.toString("yyyy/MM/dd"));
+        }
+        edit->setDate(QDate(2021, 3, 15));
+        EXPECT_EQ(form.fld_date.m_value, QDate(2021, 3, 15));
+        form.fld_date = QDate();
+        page.GetDataFromDoc();
+        EXPECT_TRUE(edit->isBlank());
+    }
 }
 
 TEST(BasePageRadio, ButtonsAnswerTheirOrderOnlyOnceBound) {

@@ -325,17 +325,23 @@ TEST(WorksheetEntry, RefusedEntryKeepsTheDialogOpenOnOk) {
 // nothing freed is used (the sanitizer build checks).
 TEST(WorksheetEntry, DialogOutlivesNeitherItsPageNorItsForm) {
     RunnerReset reset;
-    {
+    for (const bool wholeSet : {false, true}) {
         TaxData_ON_Tax form;
-        auto* page = new TaxForm_ON_Tax_tab1(1, &form, nullptr);
+        auto* pageSet = new QWidget;
+        auto* page = new TaxForm_ON_Tax_tab1(1, &form, pageSet);
         page->associate();
         QPointer<QDialog> shown;
         BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
             shown = &dialog;
-            delete page;
+            if (wholeSet)
+                delete pageSet;
+            else
+                delete page;
         });
         page->ShowWorksheetEditDlg(kAdoptionLine, 0);
-        EXPECT_TRUE(shown.isNull());
+        EXPECT_TRUE(shown.isNull()) << wholeSet;
+        if (!wholeSet)
+            delete pageSet;
     }
     {
         auto form = std::make_unique<TaxData_ON_Tax>();

@@ -66,16 +66,21 @@ void showAnswer(QButtonGroup* group, const CIntField& field) {
     group->setExclusive(exclusive);
 }
 
+// A date or text already shown is not set again.
 void showDate(StyledDateEdit* edit, const CDateField& field) {
+    const QDate shown = field.m_value.isValid() ? field.m_value : StyledDateEdit::notEntered();
+    if (edit->date() == shown)
+        return;
     const QSignalBlocker blocker(edit);
-    edit->setDate(field.m_value.isValid() ? field.m_value : StyledDateEdit::notEntered());
+    edit->setDate(shown);
 }
 
 // A filled text shows its beginning: the cursor goes back to the start, so a text longer
 // than its edit is not shown by its tail.
 void showText(StringLineEdit* edit, const CStringField& field) {
     const QSignalBlocker blocker(edit);
-    edit->setText(field.m_value);
+    if (edit->text() != field.m_value)
+        edit->setText(field.m_value);
     edit->setCursorPosition(0);
 }
 
@@ -332,7 +337,8 @@ QString BaseTaxPage::formatAmount(double value, int decimals) {
     if (!std::isfinite(value))
         return QString();
     const int places = decimals < 0 ? 2 : decimals;
-    QString text = QLocale(QLocale::English).toString(value, 'f', places);
+    static const QLocale english(QLocale::English);
+    QString text = english.toString(value, 'f', places);
     // An amount that rounds to zero at these places shows no sign ("-0.001" is "0.00").
     const auto nonZeroDigit = [](QChar ch) { return ch >= QLatin1Char('1') && ch <= QLatin1Char('9'); };
     if (text.startsWith(QLatin1Char('-')) && std::none_of(text.begin(), text.end(), nonZeroDigit))

@@ -30,6 +30,18 @@ QGridLayout* gridHolding(QLayout* layout, const QWidget* widget) {
     return nullptr;
 }
 
+// The width of the widest amount of a return in the edit's font, measured once per font:
+// every amount edit of every page asks it.
+int widestAmountWidth(const QLineEdit& edit) {
+    static QFont measuredFont;
+    static int width = -1;
+    if (width < 0 || edit.font() != measuredFont) {
+        measuredFont = edit.font();
+        width = edit.fontMetrics().horizontalAdvance(QStringLiteral("-99,999,999.99"));
+    }
+    return width;
+}
+
 // A typed text as a status line can show it: quoted, every control character a '?'.
 QString quoted(const QString& text) {
     QString shown = text;
@@ -49,7 +61,7 @@ DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QWidget(parent), m_edit(new QL
     m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_edit->setMaxLength(kMaxTextLength);
     // Wide enough for any amount of a return, so that no digit is ever cut off.
-    m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("-99,999,999.99")) + kEditMargins);
+    m_edit->setMinimumWidth(widestAmountWidth(*m_edit) + kEditMargins);
     setFocusProxy(m_edit);
     connect(m_edit, &QLineEdit::editingFinished, this, &DoubleLineEdit::editingFinished);
 }
@@ -81,9 +93,11 @@ QString DoubleLineEdit::text() const { return m_edit->text(); }
 
 void DoubleLineEdit::setText(const QString& text) { m_edit->setText(text); }
 
+// A text already shown is not set again: setting it lays the text out anew.
 void DoubleLineEdit::showAmount(double value) {
     m_shownText = BaseTaxPage::formatAmount(value, decimals);
-    m_edit->setText(m_shownText);
+    if (m_edit->text() != m_shownText)
+        m_edit->setText(m_shownText);
 }
 
 bool DoubleLineEdit::isEdited() const { return m_edit->text() != m_shownText; }
@@ -160,7 +174,13 @@ void StringLineEdit::mousePressEvent(QMouseEvent* event) {
         setCursorPosition(0);
 }
 
+// The edit holds a date alone: in UTC it needs no time zone, so that no date it shows makes
+// the local time zone be looked up. The range's end is kept: the change of zone would move
+// it by the local offset.
 StyledDateEdit::StyledDateEdit(QWidget* parent) : QDateTimeEdit(parent) {
+    const QDate last = maximumDate();
+    setTimeSpec(Qt::UTC);
+    setMaximumDate(last);
     setMinimumDate(notEntered());
     setSpecialValueText(QStringLiteral(" "));
     setDate(notEntered());
