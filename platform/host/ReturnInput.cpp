@@ -8,6 +8,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <iterator>
+#include <set>
+#include <string>
 #include <cstring>
 
 #include <fcntl.h>
@@ -198,27 +201,80 @@ ReturnInput readReturn(Json& object, const QString& path) {
 
 namespace {
 
-// Where a return file holds objects and lists: a record is an object of numbers, texts and
-// flags (the federal return, a federal form, an Ontario form's fields, a dependant).
-const JsonShape kRecord{};
-const JsonShape kDependants{true, {}, &kRecord, kMostDependants, "more than %1 dependants, more than any return"};
-const JsonShape kForeignTaxCredits{true, {}, &kRecord, kMostForeignTaxCreditForms,
-                                   "more than %1 foreign tax credit forms, more than any return"};
-const JsonShape kFederalForms{false, {{"T2209_2036", &kForeignTaxCredits}}, &kRecord};
-const JsonShape kOntario{false, {}, &kRecord};
-const JsonShape kSpouseReturn{
-    false, {{"federal", &kRecord}, {"dependants", &kDependants}, {"federalForms", &kFederalForms}, {"ontario", &kOntario}}};
-const JsonShape kReturn{false,
-                        {{"federal", &kRecord},
-                         {"dependants", &kDependants},
-                         {"federalForms", &kFederalForms},
-                         {"ontario", &kOntario},
-                         {"spouse", &kSpouseReturn}}};
+// The names of a record's members, as it visits them.
+class MemberNames : public RecordVisitor {
+public:
+    void amount(const char* name, double&) override { names.insert(name); }
+    void integer(const char* name, int&) override { names.insert(name); }
+    void flag(const char* name, bool&) override { names.insert(name); }
+    void text(const char* name, CString&) override { names.insert(name); }
+
+    std::set<std::string> names;
+};
+
+// A record of the federal return: an object of numbers, texts and flags under its members'
+// names only.
+template <typename Record>
+JsonShape recordShape() {
+    Record record;
+    MemberNames members;
+    record.visitMembers(members);
+    JsonShape shape;
+    shape.knownKeys = std::move(members.names);
+    return shape;
+}
+
+// Where a return file holds objects and lists, and under which keys. A record the host
+// knows (the federal return and forms, a dependant) takes its members' names only; an
+// Ontario form's fields are known once the module has made the form, so a form's object is
+// only limited in size. The limits are far beyond any return's and keep what a file can
+// make the reader hold in proportion to the file.
+struct ReturnShapes {
+    static constexpr int kMostForms = 100;
+    static constexpr int kMostFieldsOfAForm = 10000;
+
+    ReturnShapes() {
+        dependant.knownKeys = {std::begin(kDependantKeys), std::end(kDependantKeys)};
+        dependants = {true, {}, &dependant, kMostDependants, "more than %1 dependants, more than any return", {}};
+        foreignTaxCredits = {true, {}, &foreignTaxCredit, kMostForeignTaxCreditForms,
+                             "more than %1 foreign tax credit forms, more than any return", {}};
+        federalForms = {false,
+                        {{"Sch5", &sch5}, {"Sch2", &sch2}, {"Sch9", &sch9}, {"Sch11", &sch11}, {"Dividend", &dividend},
+                         {"T2203", &t2203}, {"T691", &t691}, {"T1206", &t1206}, {"T2209_2036", &foreignTaxCredits}},
+                        nullptr, kMostForms, "more than %1 forms, more than any return", {}};
+        ontarioForm = {false, {}, nullptr, kMostFieldsOfAForm, "more than %1 values, more than any form has", {}};
+        ontario = {false, {}, &ontarioForm, kMostForms, "more than %1 forms, more than any return", {}};
+        spouse.members = {{"federal", &federal}, {"dependants", &dependants}, {"federalForms", &federalForms},
+                          {"ontario", &ontario}};
+        spouse.knownKeys = {std::begin(kReturnKeys), std::end(kReturnKeys)};
+        spouse.knownKeys.erase("spouse");  // a spouse has no spouse of their own
+        filer = spouse;
+        filer.members.push_back({"spouse", &spouse});
+        filer.knownKeys.insert("spouse");
+    }
+
+    JsonShape federal = recordShape<TaxData_T1New>();
+    JsonShape sch5 = recordShape<TaxData_Sch5>();
+    JsonShape sch2 = recordShape<TaxData_Sch2>();
+    JsonShape sch9 = recordShape<TaxData_Sch9>();
+    JsonShape sch11 = recordShape<TaxData_Sch11>();
+    JsonShape dividend = recordShape<TaxData_Dividend>();
+    JsonShape t2203 = recordShape<TaxData_T2203>();
+    JsonShape t691 = recordShape<TaxData_T691>();
+    JsonShape t1206 = recordShape<TaxData_T1206New>();
+    JsonShape foreignTaxCredit = recordShape<TaxData_T2209_2036>();
+    JsonShape foreignTaxCredits, dependant, dependants, federalForms, ontarioForm, ontario, spouse, filer;
+};
+
+const JsonShape& returnShape() {
+    static const ReturnShapes shapes;
+    return shapes.filer;
+}
 
 }  // namespace
 
 ReturnInput readReturnText(const QByteArray& text) {
-    Json document = parseDocument(text, &kReturn);
+    Json document = parseDocument(text, &returnShape());
     struct Releaser {
         Json& document;
         ~Releaser() { releaseJson(document); }

@@ -102,10 +102,15 @@ public:
     bool key(string_t& key) override {
         Frame& top = m_frames.back();
         const bool duplicate = !top.skipped && top.value.contains(key);
+        const bool unknown = top.shape && !top.shape->knownKeys.empty() && !top.shape->knownKeys.count(key);
         top.key = std::move(key);
         top.hasKey = true;
         top.complete = false;
-        return duplicate ? fail("duplicate key") : true;
+        if (duplicate)
+            return fail("duplicate key");
+        if (unknown)
+            return fail("unknown key");
+        return roomForMember();
     }
 
     bool parse_error(std::size_t position, const std::string& lastToken,
@@ -206,6 +211,14 @@ private:
             return true;
         const Frame& top = m_frames.back();
         if (!top.shape || !top.shape->list || top.shape->mostItems == 0 || top.items < top.shape->mostItems)
+            return true;
+        return fail(QString::fromUtf8(top.shape->tooMany).arg(top.shape->mostItems));
+    }
+
+    // Whether the object being read has room for the member whose key was just read.
+    bool roomForMember() {
+        const Frame& top = m_frames.back();
+        if (!top.shape || top.shape->mostItems == 0 || top.items < top.shape->mostItems)
             return true;
         return fail(QString::fromUtf8(top.shape->tooMany).arg(top.shape->mostItems));
     }

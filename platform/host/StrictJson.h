@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,13 @@ struct JsonShape {
     // any other member, or a list's items (null: numbers, texts and flags only).
     std::vector<Member> members;
     const JsonShape* otherMembers = nullptr;
-    // A list holds at most this many items (0: no limit); the first item too many is refused
-    // with tooMany, its %1 the limit.
+    // A list holds at most this many items, an object this many members (0: no limit); the
+    // first one too many is refused with tooMany, its %1 the limit.
     int mostItems = 0;
     const char* tooMany = "";
+    // An object's keys, when only these may stand (empty: any key); any other is refused
+    // as an "unknown key" where it stands.
+    std::set<std::string> knownKeys;
 
     const JsonShape* memberShape(const std::string& key) const;
 };

@@ -22,16 +22,17 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// About 16 MB of one item repeated, between a head and a tail (2 MB under AddressSanitizer,
-// which reads them far more slowly and cannot limit the memory).
+// About 16 MB of one item repeated, a "#" in it numbering the items from 0, between a head
+// and a tail (2 MB under AddressSanitizer, which reads them far more slowly and cannot limit
+// the memory).
 QByteArray filled(const QByteArray& head, const QByteArray& item, const QByteArray& tail) {
-    const int count = (kAddressSanitizer ? 2 : 16) * 1024 * 1024 / (item.size() + 2);
+    const int count = (kAddressSanitizer ? 2 : 16) * 1024 * 1024 / (item.size() + 4);
     QByteArray text = head;
-    text.reserve(head.size() + count * (item.size() + 2) + tail.size());
+    text.reserve(head.size() + count * (item.size() + 8) + tail.size());
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += ", ";
-        text += item;
+        text += QByteArray(item).replace('#', QByteArray::number(i));
     }
     return text + tail;
 }
@@ -51,8 +52,9 @@ HostRun runWithMemory(int megabytes, const QString& file) {
     return runHostThroughShell(limit + "exec \"$0\" calc \"$1\"", file);
 }
 
-// 16 MB of lists and objects where none belongs, under 240 MB: the program itself and ten
-// times the file. Each is refused as a value of the wrong kind, or as a list too long.
+// 16 MB of lists, objects and keys where none belongs, under 240 MB: the program itself and
+// ten times the file. Each is refused as a value of the wrong kind, an unknown key, or a list
+// or an object too long.
 TEST(HostMemory, AValueOfTheWrongKindIsRefusedWithoutItsContentsBeingKept) {
     struct Case {
         QByteArray text;
@@ -73,6 +75,19 @@ TEST(HostMemory, AValueOfTheWrongKindIsRefusedWithoutItsContentsBeingKept) {
          "dependants[100000]: more than 100000 dependants, more than any return"},
         {filled(R"({"federalForms": {"T2209_2036": [)", "{}", "]}}"),
          "federalForms.T2209_2036[1000]: more than 1000 foreign tax credit forms, more than any return"},
+        // Keys no record has, refused at the first; an Ontario form's fields are known only to
+        // the module, so its object is limited in size.
+        {filled("{", R"("a#": 1)", "}"), "a0: unknown key"},
+        {filled(R"({"federal": {)", R"("m_dLine#": 1)", "}}"), "federal.m_dLine0: unknown key"},
+        {filled(R"({"spouse": {"federal": {"m_nAge": 1}, )", R"("spouse": {})", "}}"), "spouse.spouse: unknown key"},
+        {filled(R"({"dependants": [{)", R"("age#": 1)", "}]}"), "dependants[0].age0: unknown key"},
+        {filled(R"({"federalForms": {"T2209_2036": [{}, {)", R"("x#": 1)", "}]}}"),
+         "federalForms.T2209_2036[1].x0: unknown key"},
+        {filled(R"({"ontario": {"ON428": {)", R"("fld_#": 1)", "}}}"),
+         "ontario.ON428.fld_10000: more than 10000 values, more than any form has"},
+        {filled(R"({"ontario": {)", R"("ON#": {})", "}}"), "ontario.ON100: more than 100 forms, more than any return"},
+        {filled(R"({"federalForms": {)", R"("Sch#": {})", "}}"),
+         "federalForms.Sch100: more than 100 forms, more than any return"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
