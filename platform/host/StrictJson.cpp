@@ -110,7 +110,7 @@ public:
             return fail("duplicate key");
         if (unknown)
             return fail("unknown key");
-        return roomForMember();
+        return roomForOneMore();
     }
 
     bool parse_error(std::size_t position, const std::string& lastToken,
@@ -177,7 +177,7 @@ private:
     bool open(bool list) {
         if (static_cast<int>(m_frames.size()) >= kDeepestNesting)
             return fail(QString("nested deeper than %1 levels").arg(kDeepestNesting));
-        if (!roomForItem())
+        if (!roomForOneMore())
             return false;
         Frame frame;
         frame.list = list;
@@ -205,18 +205,11 @@ private:
         return top.list ? top.shape->otherMembers : top.shape->memberShape(top.key);
     }
 
-    // Whether the list being read has room for one more item.
-    bool roomForItem() {
+    // Whether the list or object being read has room for one more item or member: asked
+    // when an item starts, and when a member's key has been read.
+    bool roomForOneMore() {
         if (m_frames.empty())
             return true;
-        const Frame& top = m_frames.back();
-        if (!top.shape || !top.shape->list || top.shape->mostItems == 0 || top.items < top.shape->mostItems)
-            return true;
-        return fail(QString::fromUtf8(top.shape->tooMany).arg(top.shape->mostItems));
-    }
-
-    // Whether the object being read has room for the member whose key was just read.
-    bool roomForMember() {
         const Frame& top = m_frames.back();
         if (!top.shape || top.shape->mostItems == 0 || top.items < top.shape->mostItems)
             return true;
@@ -226,9 +219,9 @@ private:
     // A skipped container is given to a container that keeps it as an empty one of its
     // kind, which is all a reader needs to refuse it.
     bool close() {
-        const Frame& closed = m_frames.back();
+        Frame& closed = m_frames.back();
         const bool kept = m_frames.size() == 1 || !m_frames[m_frames.size() - 2].skipped;
-        Json value = closed.skipped ? (kept ? emptyContainer(closed.list) : Json()) : std::move(m_frames.back().value);
+        Json value = closed.skipped ? (kept ? emptyContainer(closed.list) : Json()) : std::move(closed.value);
         m_frames.pop_back();
         return add(std::move(value));
     }
@@ -248,7 +241,7 @@ private:
             return true;
         }
         Frame& top = m_frames.back();
-        if (!value.is_structured() && !roomForItem())
+        if (!value.is_structured() && !roomForOneMore())
             return false;
         if (!top.skipped) {
             if (top.list)
