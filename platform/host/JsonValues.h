@@ -4,6 +4,7 @@
 #include "InputError.h"
 #include "StrictJson.h"
 
+#include <brennick/CField.h>
 #include <corvale/Record.h>
 
 #include <QDate>
@@ -15,8 +16,9 @@
 
 namespace host {
 
-// The largest magnitude of an amount a return can hold: ten to the twelfth dollars.
-constexpr double kLargestAmount = 1e12;
+// The largest magnitude of an amount a return can hold (ten to the twelfth dollars): the
+// pages' limit, so that a file and a page take the same amounts.
+constexpr double kLargestAmount = kLargestAmountMagnitude;
 
 // A finite number of magnitude at most kLargestAmount.
 double readAmount(const Json& value, const QString& path);
