@@ -52,9 +52,8 @@ int digitsAt(const std::string& text, size_t at, size_t n) {
 
 double readAmount(const Json& value, const QString& path) {
     double amount = readFiniteNumber(value, path, "a number");
-    if (std::fabs(amount) > kLargestAmount)
-        throw InputError(path, QString("%1 is beyond what a return can hold (at most 10^12 in magnitude)")
-                                   .arg(describe(value)));
+    if (amountRefusal(amount, true) == AmountRefusal::TooLarge)
+        throw InputError(path, describe(value) + " " + amountRefusalReason(AmountRefusal::TooLarge));
     return amount;
 }
 

@@ -16,11 +16,8 @@
 
 namespace host {
 
-// The largest magnitude of an amount a return can hold (ten to the twelfth dollars): the
-// pages' limit, so that a file and a page take the same amounts.
-constexpr double kLargestAmount = kLargestAmountMagnitude;
-
-// A finite number of magnitude at most kLargestAmount.
+// A finite number of magnitude at most what a line can hold, the pages' limit
+// (kLargestAmountMagnitude), so that a file and a page take the same amounts.
 double readAmount(const Json& value, const QString& path);
 // A whole number that fits an int.
 int readWholeNumber(const Json& value, const QString& path);

@@ -26,7 +26,8 @@ void setFieldFromJson(CField& field, const Json& value, const QString& path) {
         amount.m_value = readAmount(value, path);
         // A page refuses a negative entry of the line; so does the file.
         if (amountRefusal(amount.m_value, amount.entryMayBeNegative()) == AmountRefusal::Negative)
-            throw InputError(path, QString("%1 is negative, and this line cannot be").arg(amount.m_value, 0, 'g', 17));
+            throw InputError(path, QString::number(amount.m_value, 'g', 17) + " " +
+                                       amountRefusalReason(AmountRefusal::Negative));
         return;
     }
     case CField::Kind::Int:

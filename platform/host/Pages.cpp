@@ -142,8 +142,7 @@ void PageSet::recalculateOnEdit(std::function<void()> afterRecalculation) {
         QStringList notices;
         const QString held = field ? heldText(page, *field) : QString();
         if (held != stored)
-            notices << QStringLiteral("%1: %2 was replaced by %3 from the calculation")
-                           .arg(lineName(find(&page), *field), stored, held);
+            notices << BaseTaxPage::replacedNotice(lineName(find(&page), *field), stored, held);
         if (!settling.settled)
             notices << unsettledNotice(settling);
         if (!notices.isEmpty())

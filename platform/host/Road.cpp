@@ -349,14 +349,22 @@ std::vector<double> Household::fieldValues() const {
         if (!f)
             continue;
         for (const AttachedForm& attached : f->forms())
-            for (const CField* field : attached.form->m_fieldList) {
-                if (auto* amount = dynamic_cast<const CFloatField*>(field))
-                    values.push_back(amount->m_value);
-                else if (auto* answer = dynamic_cast<const CIntField*>(field))
-                    values.push_back(answer->m_value);
-                else if (auto* box = dynamic_cast<const CBoolField*>(field))
-                    values.push_back(box->m_value);
-            }
+            for (const CField* field : attached.form->m_fieldList)
+                switch (field->kind()) {
+                case CField::Kind::Float:
+                case CField::Kind::Percent:
+                    values.push_back(static_cast<const CFloatField*>(field)->m_value);
+                    break;
+                case CField::Kind::Int:
+                    values.push_back(static_cast<const CIntField*>(field)->m_value);
+                    break;
+                case CField::Kind::Bool:
+                    values.push_back(static_cast<const CBoolField*>(field)->m_value);
+                    break;
+                case CField::Kind::String:
+                case CField::Kind::Date:
+                    break;
+                }
     }
     return values;
 }

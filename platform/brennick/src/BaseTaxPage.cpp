@@ -275,9 +275,7 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
             const QStringList held = textsOf(entries);
             for (int i = 0; i < stored.size(); ++i)
                 if (held[i] != stored[i]) {
-                    noticeEntry(QStringLiteral("Line %1: %2 was replaced by %3 from the calculation")
-                                    .arg(lineCode)
-                                    .arg(stored[i], held[i]));
+                    noticeEntry(replacedNotice(tr("Line %1").arg(lineCode), stored[i], held[i]));
                     break;
                 }
         }
@@ -452,4 +450,8 @@ void BaseTaxPage::setEntryNoticeHandler(EntryNotice handler) { entryNoticeHandle
 void BaseTaxPage::noticeEntry(const QString& message) {
     if (entryNoticeHandler())
         entryNoticeHandler()(message);
+}
+
+QString BaseTaxPage::replacedNotice(const QString& line, const QString& entered, const QString& held) {
+    return tr("%1: %2 was replaced by %3 from the calculation").arg(line, entered, held);
 }

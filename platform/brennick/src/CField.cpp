@@ -1,5 +1,7 @@
 #include <brennick/CField.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 AmountRefusal amountRefusal(double value, bool mayBeNegative) {
@@ -10,6 +12,21 @@ AmountRefusal amountRefusal(double value, bool mayBeNegative) {
     if (value < 0 && !mayBeNegative)
         return AmountRefusal::Negative;
     return AmountRefusal::None;
+}
+
+QString amountRefusalReason(AmountRefusal refusal) {
+    switch (refusal) {
+    case AmountRefusal::None:
+        break;
+    case AmountRefusal::NotFinite:
+        return QCoreApplication::translate("AmountRefusal", "is not an amount");
+    case AmountRefusal::TooLarge:
+        return QCoreApplication::translate("AmountRefusal",
+                                           "is beyond what a return can hold (at most 10^12 in magnitude)");
+    case AmountRefusal::Negative:
+        return QCoreApplication::translate("AmountRefusal", "is negative, and this line cannot be");
+    }
+    return QString();
 }
 
 template <typename T>

@@ -9,7 +9,6 @@ CTaxData_Form::~CTaxData_Form() = default;
 void CTaxData_Form::registerField(CField& field, const char* name) {
     m_fieldList.push_back(&field);
     field.m_name = name;
-    m_amountFieldsListed = false;
 }
 
 void CTaxData_Form::registerWorksheet(CWSBaseData& worksheet, const char* name) {
@@ -25,13 +24,12 @@ CField* CTaxData_Form::findField(const QString& name) const {
 }
 
 const std::vector<const CFloatField*>& CTaxData_Form::amountFields() const {
-    if (m_amountFieldsListed && m_amountFieldsOf == m_fieldList.size())
+    if (m_amountFieldsOf == m_fieldList.size())
         return m_amountFields;
     m_amountFields.clear();
     for (const CField* field : m_fieldList)
         if (field->kind() == CField::Kind::Float || field->kind() == CField::Kind::Percent)
             m_amountFields.push_back(static_cast<const CFloatField*>(field));
-    m_amountFieldsListed = true;
     m_amountFieldsOf = m_fieldList.size();
     return m_amountFields;
 }

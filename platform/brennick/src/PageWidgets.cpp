@@ -105,25 +105,14 @@ bool DoubleLineEdit::isEdited() const { return m_edit->text() != m_shownText; }
 bool DoubleLineEdit::readAmount(double& value, QString& refusal) const {
     const QString typed = m_edit->text();
     double parsed = 0;
-    if (!BaseTaxPage::parseAmount(typed, parsed)) {
-        refusal = tr("%1 is not an amount").arg(quoted(typed));
+    const AmountRefusal why =
+        BaseTaxPage::parseAmount(typed, parsed) ? amountRefusal(parsed, false) : AmountRefusal::NotFinite;
+    if (why != AmountRefusal::None) {
+        refusal = quoted(typed) + QLatin1Char(' ') + amountRefusalReason(why);
         return false;
     }
-    switch (amountRefusal(parsed, false)) {
-    case AmountRefusal::None:
-        value = parsed + 0.0;  // "-0" is 0, shown without a sign
-        return true;
-    case AmountRefusal::NotFinite:
-        refusal = tr("%1 is not an amount").arg(quoted(typed));
-        return false;
-    case AmountRefusal::TooLarge:
-        refusal = tr("%1 is beyond what a return can hold (at most 10^12 in magnitude)").arg(quoted(typed));
-        return false;
-    case AmountRefusal::Negative:
-        refusal = tr("%1 is negative, and this line cannot be").arg(quoted(typed));
-        return false;
-    }
-    return false;
+    value = parsed + 0.0;  // "-0" is 0, shown without a sign
+    return true;
 }
 
 QStringList labelsBeside(const QWidget* widget) {

@@ -101,6 +101,9 @@ public:
     using EntryNotice = std::function<void(const QString& message)>;
     static void setEntryNoticeHandler(EntryNotice handler);
     static void noticeEntry(const QString& message);
+    // The notice of an entry the calculation replaced: "Line 63050: 500.00 was replaced by
+    // 1,260.00 from the calculation".
+    static QString replacedNotice(const QString& line, const QString& entered, const QString& held);
 
 public slots:
     void onFloatEditFinished();

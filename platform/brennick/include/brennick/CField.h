@@ -12,6 +12,8 @@
 constexpr double kLargestAmountMagnitude = 1e12;
 enum class AmountRefusal { None, NotFinite, TooLarge, Negative };
 AmountRefusal amountRefusal(double value, bool mayBeNegative);
+// Why an amount is refused, as said after the amount: "is negative, and this line cannot be".
+QString amountRefusalReason(AmountRefusal refusal);
 
 class CField {
 public:

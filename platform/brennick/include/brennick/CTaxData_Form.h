@@ -93,8 +93,9 @@ protected:
 
 private:
     mutable std::vector<const CFloatField*> m_amountFields;
-    mutable bool m_amountFieldsListed = false;
-    mutable size_t m_amountFieldsOf = 0;  // the length of the field list they were listed from
+    // The length of the field list they were listed from: fields only ever join the list,
+    // so a longer list is one to list again.
+    mutable size_t m_amountFieldsOf = 0;
 };
 
 // Provincial tax form (Form 428 of a province).
