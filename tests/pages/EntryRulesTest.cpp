@@ -6,9 +6,11 @@
 #include "PageTestSupport.h"
 
 #include "engine/forms/CTaxData_T1221.h"
+#include "engine/forms/TaxData_ON_BEN.h"
 #include "engine/forms/TaxData_ON_Credit.h"
 #include "engine/forms/TaxData_ON_Sch12.h"
 #include "engine/forms/TaxData_ON_Tax.h"
+#include "pages/credits/TaxForm_ON_BEN_tab2.h"
 #include "pages/credits/TaxForm_ON_Credit_tab1.h"
 #include "pages/credits/TaxForm_ON_Sch12_tab1.h"
 #include "pages/credits/TaxForm_T1221_tab1.h"
@@ -28,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -176,6 +180,44 @@ TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
                   R"(Line 60969: "1e308" is beyond what a return can hold (at most 10^12 in magnitude))");
         EXPECT_EQ(notices.notices[1].toStdString(), R"(Line 62150: "-5000" is negative, and this line cannot be)");
     }
+}
+
+// A count (an edit showing no decimals) takes a whole number: 2.5 work placements would be
+// shown as 3, allow 2.5 x 3,000 on line 10 and be filed as 2. Each count refuses a fraction,
+// says so, and takes a whole number, also written with zero decimals.
+template <typename Page, typename Form>
+void expectWholeCounts(int pageNumber, const char* count, const char* notice,
+                       const std::function<void(Page&)>& prepare = {}) {
+    Form form;
+    Page page{pageNumber, &form, nullptr};
+    page.associate();
+    page.GetDataFromDoc();
+    if (prepare)
+        prepare(page);
+    auto* edit = childOf<DoubleLineEdit>(page, count);
+    ASSERT_NE(edit, nullptr);
+    const CFloatField* field = page.inputFloatFields.at(edit);
+    NoticeRecorder notices;
+    typeAndReturn(edit->lineEdit(), QStringLiteral("2.5"));
+    EXPECT_EQ(field->m_value, 0.0) << count;
+    ASSERT_EQ(notices.notices.size(), 1u) << count;
+    EXPECT_EQ(notices.notices.front().toStdString(), notice);
+    for (const char* whole : {"3", "4.0"}) {
+        typeAndReturn(edit->lineEdit(), QString::fromLatin1(whole));
+        EXPECT_EQ(field->m_value, std::stod(whole)) << count << " " << whole;
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("4"));
+    EXPECT_EQ(notices.notices.size(), 1u) << count;
+}
+
+TEST(AmountEntry, CountsTakeWholeNumbersOnly) {
+    expectWholeCounts<TaxForm_ON_Credit_tab1, TaxData_ON_Credit>(1, "fld_63260",
+                                                                 R"(Line 63260: "2.5" is not a whole number)");
+    expectWholeCounts<TaxForm_ON_Tax_tab3, TaxData_ON_Tax>(
+        3, "fld_NumOfDisabledDep", R"(Line 60970: "2.5" is not a whole number)",
+        [](TaxForm_ON_Tax_tab3& page) { childOf<StyledCheckBox>(page, "fld_6269_overwrite")->click(); });
+    expectWholeCounts<TaxForm_ON_BEN_tab2, TaxData_ON_BEN>(2, "fld_month_1",
+                                                           R"(fld_month_1: "2.5" is not a whole number)");
 }
 
 // An amount that rounds to zero shows no sign.

@@ -28,7 +28,8 @@ void useAsTheUserWould(QWidget* widget) {
     if (!widget->isEnabled())
         return;
     if (auto* amount = qobject_cast<DoubleLineEdit*>(widget)) {
-        typeAndReturn(amount->lineEdit(), QStringLiteral("1234.5"));
+        // An edit that shows no decimals holds a count, and takes a whole one.
+        typeAndReturn(amount->lineEdit(), amount->decimals == 0 ? QStringLiteral("12") : QStringLiteral("1234.5"));
     } else if (auto* text = qobject_cast<StringLineEdit*>(widget)) {
         const bool masked = !text->inputMask().isEmpty();
         typeAndReturn(text, masked ? QString(text->maxLength(), QLatin1Char('1')) : QStringLiteral("A"));

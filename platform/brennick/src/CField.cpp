@@ -25,6 +25,8 @@ QString amountRefusalReason(AmountRefusal refusal) {
                                            "is beyond what a return can hold (at most 10^12 in magnitude)");
     case AmountRefusal::Negative:
         return QCoreApplication::translate("AmountRefusal", "is negative, and this line cannot be");
+    case AmountRefusal::NotWhole:
+        return QCoreApplication::translate("AmountRefusal", "is not a whole number");
     }
     return QString();
 }

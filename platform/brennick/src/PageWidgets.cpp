@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 // The line edit's frame and text margins, left and right together.
@@ -105,8 +107,12 @@ bool DoubleLineEdit::isEdited() const { return m_edit->text() != m_shownText; }
 bool DoubleLineEdit::readAmount(double& value, QString& refusal) const {
     const QString typed = m_edit->text();
     double parsed = 0;
-    const AmountRefusal why =
+    AmountRefusal why =
         BaseTaxPage::parseAmount(typed, parsed) ? amountRefusal(parsed, false) : AmountRefusal::NotFinite;
+    // An edit that shows no decimals holds a count (placements, children, months): a fraction
+    // would be shown rounded, calculated as typed and filed truncated.
+    if (why == AmountRefusal::None && decimals == 0 && parsed != std::trunc(parsed))
+        why = AmountRefusal::NotWhole;
     if (why != AmountRefusal::None) {
         refusal = quoted(typed) + QLatin1Char(' ') + amountRefusalReason(why);
         return false;

@@ -8,9 +8,9 @@
 
 // What an amount entered on a line may be, for a page's edit and the host's file alike:
 // finite, at most ten to the twelfth dollars in magnitude, and not negative where the line
-// cannot be.
+// cannot be. A count (an edit that shows no decimals) is also a whole number.
 constexpr double kLargestAmountMagnitude = 1e12;
-enum class AmountRefusal { None, NotFinite, TooLarge, Negative };
+enum class AmountRefusal { None, NotFinite, TooLarge, Negative, NotWhole };
 AmountRefusal amountRefusal(double value, bool mayBeNegative);
 // Why an amount is refused, as said after the amount: "is negative, and this line cannot be".
 QString amountRefusalReason(AmountRefusal refusal);

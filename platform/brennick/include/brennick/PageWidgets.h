@@ -30,8 +30,8 @@ public:
     void showAmount(double value);
     bool isEdited() const;
     // Reads the text as an amount a line can hold (finite, at most 10^12 in magnitude, not
-    // negative; an empty text is 0). When it cannot, answers false and says why, as
-    // "\"abc\" is not an amount".
+    // negative, whole where the edit shows no decimals; an empty text is 0). When it cannot,
+    // answers false and says why, as "\"abc\" is not an amount".
     bool readAmount(double& value, QString& refusal) const;
 
     // The most characters the edit takes: the longest amount it can show (a total of many
