@@ -77,8 +77,14 @@ void bindLine(BaseTaxPage& page, const UiRecord& ui, CTaxData_Form& form, const 
     }
     case Bind::InputText: {
         auto* edit = qobject_cast<StringLineEdit*>(object);
-        if (registerIn(page.inputStringEdits, page.inputStringFields, edit, fieldFor<CStringField>(form, line)))
+        CStringField* field = fieldFor<CStringField>(form, line);
+        if (registerIn(page.inputStringEdits, page.inputStringFields, edit, field)) {
+            // The edit takes no more characters than its field holds, so that nothing typed is
+            // cut off unseen when it is stored (a masked edit's length is its mask's).
+            if (field->m_nMaxLength > 0 && edit->inputMask().isEmpty() && edit->maxLength() > field->m_nMaxLength)
+                edit->setMaxLength(field->m_nMaxLength);
             QObject::connect(edit, SIGNAL(editingFinished()), &page, SLOT(onStringEditFinished()));
+        }
         break;
     }
     case Bind::CalcText:

@@ -36,9 +36,17 @@ void setFieldFromJson(CField& field, const Json& value, const QString& path) {
     case CField::Kind::Bool:
         static_cast<CBoolField&>(field).m_value = readBox(value, path);
         return;
-    case CField::Kind::String:
-        static_cast<CStringField&>(field).m_value = readText(value, path);
+    case CField::Kind::String: {
+        auto& text = static_cast<CStringField&>(field);
+        const QString read = readText(value, path);
+        // A page's edit takes no more characters than the line holds; nor does the file.
+        if (text.m_nMaxLength > 0 && read.size() > text.m_nMaxLength)
+            throw InputError(path, QStringLiteral("a text of %1 characters, more than the %2 this line holds")
+                                       .arg(read.size())
+                                       .arg(text.m_nMaxLength));
+        text.m_value = read;
         return;
+    }
     case CField::Kind::Date:
         static_cast<CDateField&>(field).m_value = readDate(value, path);
         return;

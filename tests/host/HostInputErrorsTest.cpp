@@ -98,6 +98,11 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         {R"({"ontario": {"ON479": {"fld_pol_contribution": -0.001}}})", "ontario.ON479.fld_pol_contribution",
          "-0.001 is negative"},
         {R"({"ontario": {"T1221": {"fld_exp_3": -1}}})", "ontario.T1221.fld_exp_3", "is negative"},
+        // A text longer than its line holds, as a page's edit takes no more.
+        {R"({"ontario": {"ON479": {"fld_63270": "1234567890"}}})", "ontario.ON479.fld_63270",
+         "a text of 10 characters, more than the 9 this line holds"},
+        {R"j({"ontario": {"ON(S12)": {"fld_GSTNumber_2": "123456789RT0001 12345"}}})j", "ontario.ON(S12).fld_GSTNumber_2",
+         "a text of 21 characters, more than the 20 this line holds"},
         // Day counts no return can have: the days of the year are 1 to 366, each proration
         // count 0 to the days of the year.
         {R"({"federal": {"m_dDaysInYear": 0}})", "federal.m_dDaysInYear", "0 days in the year is outside 1 to 366"},

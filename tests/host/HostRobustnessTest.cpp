@@ -109,7 +109,12 @@ public:
         }
         case CField::Kind::Int: return pick(kWholeNumbers);
         case CField::Kind::Bool: return chance(0.5) ? QJsonValue(chance(0.5)) : QJsonValue(pick(kWholeNumbers));
-        case CField::Kind::String: return pick(kTexts);
+        case CField::Kind::String: {
+            // A text as long as the line holds, at most (the file refuses a longer one).
+            const QString text = QString::fromUtf8(pick(kTexts));
+            const int room = static_cast<const CStringField&>(field).m_nMaxLength;
+            return room > 0 ? text.left(room) : text;
+        }
         case CField::Kind::Date: return pick(kDates);
         }
         return QJsonValue();

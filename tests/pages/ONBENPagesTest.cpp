@@ -22,7 +22,6 @@ INSTANTIATE_TEST_SUITE_P(ONBEN, PageContract,
 
 namespace {
 
-constexpr int kNoLimit = 32767;  // a line edit's maximum length when none is set
 
 // The name of a residence row's widget: "fld_month_" and 2 give "fld_month_2".
 QString rowName(const char* base, int row) { return QString::fromLatin1(base) + QString::number(row); }
@@ -52,16 +51,18 @@ TEST(ONBENPages, MonthCountsShowWholeNumbers) {
 }
 
 // A postal code takes at most the 10 characters of its field; the addresses and the
-// landlord's names set no limit of their own.
+// landlord's names set no limit of their own in the layout, and take the 80 characters of
+// their fields once bound.
 TEST(ONBENPages, PostalCodesTakeTenCharacters) {
     TaxData_ON_BEN form;
     TaxForm_ON_BEN_tab2 page(2, &form, nullptr);
     page.associate();
-    EXPECT_EQ(page.findChild<StringLineEdit*>("fld_AddrF6108")->maxLength(), kNoLimit);
+    constexpr int kAddressLength = 80;
+    EXPECT_EQ(page.findChild<StringLineEdit*>("fld_AddrF6108")->maxLength(), kAddressLength);
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE("row " + std::to_string(k));
-        EXPECT_EQ(page.findChild<StringLineEdit*>(rowName("fld_addr_", k))->maxLength(), kNoLimit);
-        EXPECT_EQ(page.findChild<StringLineEdit*>(rowName("fld_landlord_", k))->maxLength(), kNoLimit);
+        EXPECT_EQ(page.findChild<StringLineEdit*>(rowName("fld_addr_", k))->maxLength(), kAddressLength);
+        EXPECT_EQ(page.findChild<StringLineEdit*>(rowName("fld_landlord_", k))->maxLength(), kAddressLength);
         auto* postcode = page.findChild<StringLineEdit*>(rowName("fld_postcode_", k));
         EXPECT_EQ(postcode->maxLength(), 10);
         typeAndReturn(postcode, QStringLiteral("K1A 0B1 EXTRA"));

@@ -476,3 +476,21 @@ TEST_P(PageContract, EveryInputAmountRefusesWhatNoLineHolds) {
         EXPECT_EQ(edit->lineEdit()->maxLength(), DoubleLineEdit::kMaxTextLength) << name.toStdString();
     }
 }
+
+// Every input text edit takes no more characters than its field holds: a text typed past
+// that length is not cut off unseen when it is stored, the stored text is the one shown.
+TEST_P(PageContract, EveryInputTextTakesNoMoreThanItsFieldHolds) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    page->associate();
+    page->GetDataFromDoc();
+    for (const auto& [name, edit] : page->inputStringEdits) {
+        const CStringField* field = page->inputStringFields.at(edit);
+        if (field->m_nMaxLength <= 0 || !edit->inputMask().isEmpty())
+            continue;
+        typeAndReturn(edit, QString(field->m_nMaxLength + 5, QLatin1Char('A')));
+        EXPECT_EQ(edit->text().size(), field->m_nMaxLength) << name.toStdString();
+        EXPECT_EQ(QString(field->m_value), edit->text()) << name.toStdString();
+    }
+}
