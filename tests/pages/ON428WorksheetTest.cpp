@@ -10,9 +10,12 @@
 #include <brennick/PageWidgets.h>
 #include <brennick/WorksheetPages.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +308,31 @@ TEST_F(ON428WorksheetPages, TheDialogStoresAcceptedEntriesAndFreesItsPages) {
     for (const QPointer<PpgWizardPage>& shownPage : shownPages)
         EXPECT_TRUE(shownPage.isNull());
     EXPECT_TRUE(m_page1.findChildren<QDialog*>().isEmpty());
+}
+
+// The caregiver worksheet's dialog shows the titles of all its pages, none behind the tab
+// bar's scroll arrows (at a font small enough for the titles to fit the offscreen screen).
+TEST_F(ON428WorksheetPages, TheDialogShowsEveryPagesTitle) {
+    m_page1.associate();
+    const QFont appFont = QApplication::font();
+    QFont small = appFont;
+    small.setPixelSize(9);
+    QApplication::setFont(small);
+    int tabCount = 0;
+    BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        auto* tabs = dialog.findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        tabCount = tabs->count();
+        for (int i = 0; i < tabs->count(); ++i)
+            EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString();
+        dialog.reject();
+    });
+    m_page1.ShowWorksheetEditDlg(58185, 0);
+    BaseTaxPage::setWorksheetDialogRunner(nullptr);
+    QApplication::setFont(appFont);
+    EXPECT_GE(tabCount, 3);
 }
 
 }  // namespace

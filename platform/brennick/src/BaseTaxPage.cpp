@@ -9,8 +9,11 @@
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -234,6 +237,15 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
         page->GetDataFromDoc();
         tabs->addTab(page, page->windowTitle().isEmpty() ? title : page->windowTitle());
     }
+    // Every tab's title shows: a tab widget with scroll buttons asks for no more than 200 px of
+    // its tab bar, which would hide the titles of a worksheet's later pages behind arrows. The
+    // dialog stays within the screen.
+    int widest = tabs->tabBar()->sizeHint().width() + tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2;
+    if (const QScreen* screen = dialog->screen()) {
+        const QMargins margins = box->contentsMargins();
+        widest = std::min(widest, screen->availableGeometry().width() - margins.left() - margins.right());
+    }
+    tabs->setMinimumWidth(widest);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     box->addWidget(buttons);
     // OK takes the entries only when every one can be stored; a refused one is said.
