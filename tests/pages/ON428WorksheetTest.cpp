@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTabBar>
 

@@ -8,7 +8,8 @@
 
 // What an amount entered on a line may be, for a page's edit and the host's file alike:
 // finite, at most ten to the twelfth dollars in magnitude, and not negative where the line
-// cannot be. A count (an edit that shows no decimals) is also a whole number.
+// cannot be. An amount edit that shows no decimals holds a count, and also refuses a fraction
+// (NotWhole).
 constexpr double kLargestAmountMagnitude = 1e12;
 enum class AmountRefusal { None, NotFinite, TooLarge, Negative, NotWhole };
 AmountRefusal amountRefusal(double value, bool mayBeNegative);
