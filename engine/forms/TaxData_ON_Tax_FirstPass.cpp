@@ -49,8 +49,10 @@ int TaxData_ON_Tax::CalcF5804() {
     return 0;
 }
 
-// The worksheet receives both day counts and prorates the age amount itself.
+// The worksheet receives both day counts and the days of the year, and prorates the age
+// amount itself.
 int TaxData_ON_Tax::CalcF5808() {
+    fld_5808.m_dDaysInYear = m_dDaysInYear;
     fld_5808.SetAgeParameter(kAgeAmountMax, kAgeAmountThreshold, kAgeAmountReductionRate, m_dProrateDaysParam,
                              m_dProrateDaysResult, m_bIsAgeNotUnder65, m_dNetIncForAgeAmt);
     fld_5808.Calculate();
