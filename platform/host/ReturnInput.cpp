@@ -143,25 +143,64 @@ void checkOntarioShape(const Json& value, const QString& path) {
     }
 }
 
+// The proration counts, each with its key.
+struct ProrationCount {
+    const char* name;
+    double TaxData_T1New::*days;
+    bool isDaysResident;  // derived as the days resident, or else as the days of the year
+};
+constexpr ProrationCount kProrationCounts[] = {{"m_dProrateDaysBasic", &TaxData_T1New::m_dProrateDaysBasic, true},
+                                               {"m_dProrateDaysResult", &TaxData_T1New::m_dProrateDaysResult, true},
+                                               {"m_dProrateDaysParam", &TaxData_T1New::m_dProrateDaysParam, false}};
+
+// The days resident in Canada: from the residence dates, or the whole year of a full-year
+// resident.
+double daysResident(const TaxData_T1New& federal, double daysInYear) {
+    const bool partYear = !federal.m_dateOfEntry.isEmpty() || !federal.m_dateOfDeparture.isEmpty();
+    return partYear ? federal.GetDaysResident() : daysInYear;
+}
+
+// A return that states the days of the year has the counts it does not state derived from
+// them, as the record derives them from the 365 days of 2021: the parameters' count is the
+// days of the year, the basic and computed amounts' counts the days resident.
+void deriveDayCounts(TaxData_T1New& federal, const Json& object) {
+    if (!object.contains("m_dDaysInYear"))
+        return;
+    const double daysInYear = federal.m_dDaysInYear;
+    for (const ProrationCount& count : kProrationCounts)
+        if (!object.contains(count.name))
+            federal.*count.days = count.isDaysResident ? daysResident(federal, daysInYear) : daysInYear;
+}
+
 // A part-year return's day counts: the days of the year are 1 to 366, and each proration
 // count is 0 to the days of the year. Outside these a proration divides by nothing or
-// gives a negative personal amount.
-void checkDayCounts(const TaxData_T1New& federal, const QString& path) {
+// gives a negative personal amount, or more than the whole amount. A count the file states
+// is refused at its key. A derived count is beyond the days of the year only when the file
+// states fewer days of the year than the days resident its dates give: refused at the days
+// of the year.
+void checkDayCounts(const TaxData_T1New& federal, const Json& object, const QString& path) {
     const double daysInYear = federal.m_dDaysInYear;
     if (!(daysInYear >= 1.0 && daysInYear <= 366.0))
         throw InputError(childPath(path, "m_dDaysInYear"),
                          QString("%1 days in the year is outside 1 to 366").arg(daysInYear));
-    const struct {
-        const char* name;
-        double days;
-    } counts[] = {{"m_dProrateDaysBasic", federal.m_dProrateDaysBasic},
-                  {"m_dProrateDaysResult", federal.m_dProrateDaysResult},
-                  {"m_dProrateDaysParam", federal.m_dProrateDaysParam}};
-    for (const auto& count : counts)
-        if (!(count.days >= 0.0 && count.days <= daysInYear))
-            throw InputError(childPath(path, count.name), QString("%1 days is outside 0 to the %2 days of the year")
-                                                              .arg(count.days)
-                                                              .arg(daysInYear));
+    for (const ProrationCount& count : kProrationCounts) {
+        const double days = federal.*count.days;
+        if (days >= 0.0 && days <= daysInYear)
+            continue;
+        if (!object.contains(count.name))
+            throw InputError(childPath(path, "m_dDaysInYear"),
+                             QString("%1 days in the year are fewer than the %2 days resident")
+                                 .arg(daysInYear)
+                                 .arg(days));
+        throw InputError(childPath(path, count.name),
+                         QString("%1 days is outside 0 to the %2 days of the year").arg(days).arg(daysInYear));
+    }
+}
+
+void readFederal(TaxData_T1New& federal, const Json& value, const QString& path) {
+    readRecord(federal, value, path);
+    deriveDayCounts(federal, value);
+    checkDayCounts(federal, value, path);
 }
 
 }  // namespace
@@ -180,7 +219,7 @@ ReturnInput readReturn(Json& object, const QString& path) {
         else if (key == "mainTaxProvince")
             input.mainTaxProvince = readProvince(it.value(), at);
         else if (key == "federal")
-            readRecord(*input.federal, it.value(), at);
+            readFederal(*input.federal, it.value(), at);
         else if (key == "dependants")
             readDependants(input.dependants, it.value(), at);
         else if (key == "federalForms")
@@ -195,7 +234,6 @@ ReturnInput readReturn(Json& object, const QString& path) {
             throw InputError(at, "unknown key");
         }
     }
-    checkDayCounts(*input.federal, childPath(path, "federal"));
     return input;
 }
 

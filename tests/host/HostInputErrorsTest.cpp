@@ -114,6 +114,14 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
          "outside 0 to the 365 days"},
         {R"({"spouse": {"federal": {"m_dDaysInYear": 366, "m_dProrateDaysParam": 366.5}}})",
          "spouse.federal.m_dProrateDaysParam", "outside 0 to the 366 days"},
+        // Days of the year the file states: a count it states beyond them is refused at that
+        // count, a count derived beyond them (days resident from a date) at the days of the year.
+        {R"({"federal": {"m_dDaysInYear": 364, "m_dProrateDaysBasic": 365}})", "federal.m_dProrateDaysBasic",
+         "365 days is outside 0 to the 364 days of the year"},
+        {R"({"federal": {"m_dateOfEntry": "2021-01-01", "m_dDaysInYear": 364}})", "federal.m_dDaysInYear",
+         "364 days in the year are fewer than the 365 days resident"},
+        {R"({"spouse": {"federal": {"m_dDaysInYear": 300, "m_dateOfDeparture": "2021-12-01"}}})",
+         "spouse.federal.m_dDaysInYear", "300 days in the year are fewer than the 335 days resident"},
         {R"({"yearEndProvince": 15})", "yearEndProvince", "not one of 0 to 14"},
         {R"({"mainTaxProvince": -1})", "mainTaxProvince", "not one of 0 to 14"},
         // Not a return at all.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -218,6 +219,51 @@ TEST(HostSamples, ANewcomersDateOfEntryGivesTheDayCounts) {
     EXPECT_NEAR(on428.value("fld_5804").toDouble(), 8227.07, 0.005);
     EXPECT_NEAR(on428.value("fld_AgeAmount").toDouble(), 4002.24, 0.005);
     EXPECT_NEAR(on428.value("fld_DisabilityAmt").toDouble(), 6646.68, 0.005);
+}
+
+// A file that states the days of the year has the counts it does not state derived from
+// them (the days resident, the whole year for a full-year resident), and every proration is
+// taken against them: the basic amount 10,880 / D x Nb, the disability amount 8,790 / D x Nr,
+// and the age amount's maximum 5,312 and base income 39,546 by Np and then by Nr, with 15% of
+// the net income of 30,000 above that base taken once (a filer of 70).
+TEST(HostSamples, TheDaysOfTheYearAFileStatesGiveTheCountsItDoesNotState) {
+    struct Case {
+        const char* federal;
+        double basic, result, param, daysInYear;
+    };
+    const Case cases[] = {
+        {R"("m_dDaysInYear": 364)", 364, 364, 364, 364},
+        {R"("m_dDaysInYear": 364, "m_dateOfEntry": "2021-03-31")", 276, 276, 364, 364},
+        {R"("m_dDaysInYear": 366, "m_dateOfDeparture": "2021-08-27")", 239, 239, 366, 366},
+        {R"("m_dDaysInYear": 366)", 366, 366, 366, 366},
+        {R"("m_dDaysInYear": 364, "m_dProrateDaysParam": 200)", 364, 364, 200, 364},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.federal);
+        QFile file(dir.filePath("days.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(R"({"federal": {"m_nAge": 70, "m_dLine23600": 30000, "m_dLine26000": 30000,
+                                 "m_bClaimDisabilityAmount": true, )") +
+                   c.federal + "}}");
+        file.close();
+        HostRun run = runHost({"calc", "--json", file.fileName()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+        const QJsonObject federal = report.value("federal").toObject();
+        EXPECT_EQ(federal.value("m_dProrateDaysBasic").toDouble(), c.basic);
+        EXPECT_EQ(federal.value("m_dProrateDaysResult").toDouble(), c.result);
+        EXPECT_EQ(federal.value("m_dProrateDaysParam").toDouble(), c.param);
+        EXPECT_EQ(federal.value("m_dDaysInYear").toDouble(), c.daysInYear);
+        const double d = c.daysInYear;
+        const auto ageLimit = [&](double limit) { return limit / d * c.param / d * c.result; };
+        const double ageAmount = std::max(0.0, ageLimit(5312) - 0.15 * std::max(0.0, 30000 - ageLimit(39546)));
+        const QJsonObject on428 = report.value("forms").toObject().value("ON428").toObject();
+        EXPECT_NEAR(on428.value("fld_5804").toDouble(), 10880 / d * c.basic, 0.005);
+        EXPECT_NEAR(on428.value("fld_AgeAmount").toDouble(), ageAmount, 0.005);
+        EXPECT_NEAR(on428.value("fld_DisabilityAmt").toDouble(), 8790 / d * c.result, 0.005);
+    }
 }
 
 TEST(HostSamples, TheModuleCanBeNamedOnTheCommandLineOrInTheEnvironment) {
