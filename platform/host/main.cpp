@@ -142,8 +142,11 @@ int runPageCommand(int argc, char** argv, const Options& options, host::Househol
         host::writeWindowShots(pages, options.file, options.window, options.dirBytes);
     else
         host::writePageShots(pages, options.dirBytes);
+    // The folder shown escaped, as its errors show it, so that no byte of its name splits the
+    // line or reaches the terminal as a control sequence.
     print(QByteArray::number(static_cast<int>(pages.pages().size())) +
-          (options.window.isValid() ? " window images in " : " page images in ") + options.dirBytes + "\n");
+          (options.window.isValid() ? " window images in " : " page images in ") +
+          host::shownFileName(options.dirBytes).toUtf8() + "\n");
     return 0;
 }
 

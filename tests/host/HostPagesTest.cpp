@@ -225,8 +225,8 @@ std::set<QByteArray> filesIn(const QByteArray& folder) {
     return names;
 }
 
-// The folder of the images is named by its bytes, whatever the locale; an error is one
-// line with the name escaped, and an image that cannot be written in full (a file size
+// The folder of the images is named by its bytes, whatever the locale; the success line
+// and an error are one line each with the name escaped, and an image that cannot be written in full (a file size
 // limit stands in for a full disk) leaves no file behind.
 TEST(HostPages, ShotsNameTheirFolderByItsBytesAndAFailureInOneLine) {
     QTemporaryDir dir;
@@ -242,6 +242,17 @@ TEST(HostPages, ShotsNameTheirFolderByItsBytesAndAFailureInOneLine) {
     ASSERT_FALSE(images.empty());
     for (const QByteArray& image : images)
         EXPECT_TRUE(image.endsWith(".png")) << image.toStdString();
+    EXPECT_TRUE(named.out.endsWith(" page images in " + folder + "/inv\\xFFdir\n")) << named.out.toStdString();
+
+    // A newline and an ESC in the folder's name: still one line, and no escape sequence
+    // reaches the terminal.
+    HostRun controls = runHostThroughShell(shots + "\"$1/a$(printf '\\nb\\033[2J')c\"", dir.path());
+    EXPECT_EQ(controls.exitCode, 0) << controls.err.toStdString();
+    EXPECT_EQ(controls.out.count('\n'), 1) << controls.out.toStdString();
+    EXPECT_FALSE(controls.out.contains('\033')) << controls.out.toStdString();
+    EXPECT_TRUE(controls.out.endsWith(" page images in " + folder + "/a\\nb\\u001B[2Jc\n"))
+        << controls.out.toStdString();
+    EXPECT_FALSE(filesIn(folder + "/a\nb\033[2Jc").empty());
 
     struct Case {
         QString command;
