@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -194,6 +195,28 @@ TEST(HostSamples, KeyLinesOfEachSampleAsWorkedOutByHand) {
             EXPECT_EQ(found->second, sample.amounts[i]) << kKeyLines[i];
         }
     }
+}
+
+// The readable report's federal section shows what the module added to the federal return,
+// as the JSON report's federal record holds it: for the senior, whose credits (63.00) are
+// not the tax, so that one shown as the other is seen.
+TEST(HostSamples, TheReportsFederalSectionShowsTheProvincialTaxAndCreditsAdded) {
+    HostRun json = runHost({"calc", "--json", examplePath("senior.json")});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonObject federal = QJsonDocument::fromJson(json.out).object().value("federal").toObject();
+    const double tax = federal.value("m_dProvincialTax").toDouble();
+    const double credits = federal.value("m_dProvincialCredits").toDouble();
+    ASSERT_GT(std::fabs(tax - credits), 0.005);
+    ASSERT_GT(credits, 0.0);
+
+    HostRun text = runHost({"calc", examplePath("senior.json")});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    const QString report = QString::fromUtf8(text.out);
+    const int section = report.indexOf("\nFederal return\n");
+    ASSERT_GE(section, 0) << report.toStdString();
+    const std::map<std::string, std::string> amounts = reportAmounts(report.mid(section).toUtf8(), false);
+    EXPECT_EQ(amounts.at("Provincial tax added by the module"), QString::number(tax, 'f', 2).toStdString());
+    EXPECT_EQ(amounts.at("Provincial credits added by the module"), QString::number(credits, 'f', 2).toStdString());
 }
 
 // A newcomer's file gives the date of entry instead of day counts: a filer of 70 who
