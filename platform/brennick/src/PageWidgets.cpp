@@ -9,9 +9,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <cmath>
