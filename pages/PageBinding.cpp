@@ -69,9 +69,13 @@ void bindLine(BaseTaxPage& page, const UiRecord& ui, CTaxData_Form& form, const 
         break;
     case Bind::Date: {
         auto* edit = qobject_cast<StyledDateEdit*>(object);
-        if (registerIn(page.dateEdits, page.dateFields, edit, fieldFor<CDateField>(form, line))) {
+        CDateField* field = fieldFor<CDateField>(form, line);
+        if (registerIn(page.dateEdits, page.dateFields, edit, field)) {
             edit->setCalendarPopup(true);
             QObject::connect(edit, SIGNAL(dateChanged(const QDate&)), &page, SLOT(onDateChanged(const QDate&)));
+            // The edit takes the days its field takes, and says why it refuses a typed text.
+            edit->setEntryRange(field->m_firstDay, field->m_lastDay);
+            QObject::connect(edit, SIGNAL(dateRefused(const QString&)), &page, SLOT(onDateRefused(const QString&)));
         }
         break;
     }

@@ -6,6 +6,8 @@
 #include "pages/UiPages.h"
 #include "pages/credits/TaxForm_ON_Sch12_tab1.h"
 
+#include <corvale/TaxData_T1New.h>
+
 namespace {
 
 // Line 3: eligible expenses are limited to 10000.
@@ -19,11 +21,13 @@ constexpr CFloatField TaxData_ON_Sch12::*kInvoiceAmounts[] = {ON_SCH12_INVOICE_R
 }  // namespace
 
 TaxData_ON_Sch12::TaxData_ON_Sch12() : CTaxData_Form(FORM_ON_SCH12) {
-#define ON_SCH12_REGISTER_INVOICE_ROW(n) \
-    ON_REGISTER(fld_date_##n);           \
-    ON_REGISTER(fld_SupplierName_##n);   \
-    ON_REGISTER(fld_GSTNumber_##n);      \
-    ON_REGISTER(fld_Desc_##n);           \
+// An invoice of the claim is an invoice of the return's year.
+#define ON_SCH12_REGISTER_INVOICE_ROW(n)                  \
+    fld_date_##n.takeDaysOfYear(TaxData_T1New::kTaxYear); \
+    ON_REGISTER(fld_date_##n);                            \
+    ON_REGISTER(fld_SupplierName_##n);                    \
+    ON_REGISTER(fld_GSTNumber_##n);                       \
+    ON_REGISTER(fld_Desc_##n);                            \
     ON_REGISTER(fld_Amount_##n);
     ON_SCH12_INVOICE_ROWS(ON_SCH12_REGISTER_INVOICE_ROW)
 #undef ON_SCH12_REGISTER_INVOICE_ROW

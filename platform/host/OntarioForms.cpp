@@ -47,9 +47,15 @@ void setFieldFromJson(CField& field, const Json& value, const QString& path) {
         text.m_value = read;
         return;
     }
-    case CField::Kind::Date:
-        static_cast<CDateField&>(field).m_value = readDate(value, path);
+    case CField::Kind::Date: {
+        auto& date = static_cast<CDateField&>(field);
+        const QDate read = readDate(value, path);
+        // A page's edit takes only the days its line takes; so does the file.
+        if (!date.takes(read))
+            throw InputError(path, read.toString("yyyy-MM-dd") + " " + dateRangeReason(date.m_firstDay, date.m_lastDay));
+        date.m_value = read;
         return;
+    }
     }
 }
 

@@ -298,6 +298,47 @@ TEST(HostInputErrors, EveryKindOfValueIsAcceptedInItsOwnForm) {
     EXPECT_EQ(rejected.message, QString());
 }
 
+// An ON(S12) invoice date is a day of 2021, as on the page: another year is refused by its key
+// path with the same reason, the two ends of the year are taken, and the program computes
+// nothing and exits 1.
+TEST(HostInputErrors, AnInvoiceDateOutsideTheTaxYearIsRefused) {
+    ASSERT_NE(moduleFactory(), nullptr);
+    struct Case {
+        const char* date;
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {"2020-06-15", "ontario.ON(S12).fld_date_1: 2020-06-15 is not in 2021, the year of this return"},
+        {"2020-12-31", "ontario.ON(S12).fld_date_1: 2020-12-31 is not in 2021, the year of this return"},
+        {"2022-01-01", "ontario.ON(S12).fld_date_1: 2022-01-01 is not in 2021, the year of this return"},
+        {"1900-01-01", "ontario.ON(S12).fld_date_1: 1900-01-01 is not in 2021, the year of this return"},
+        {"2021-01-01", ""},
+        {"2021-12-31", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        const QByteArray json = QByteArray(R"j({"ontario": {"ON(S12)": {"fld_date_1": ")j") + c.date + "\"}}}";
+        EXPECT_EQ(rejectionOf(json).message, QString::fromUtf8(c.message));
+    }
+    const Rejected late = rejectionOf(R"j({"ontario": {"ON(S12)": {"fld_date_1": "2021-05-01", "fld_date_20": "2022-03-01"}}})j");
+    EXPECT_EQ(late.keyPath, "ontario.ON(S12).fld_date_20");
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("invoice.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"j({"ontario": {"ON(S12)": {"fld_date_1": "2020-06-15", "fld_Amount_1": 5000}}})j");
+    file.close();
+    const HostRun run = runHost({"calc", path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("ontario.ON(S12).fld_date_1: 2020-06-15 is not in 2021, the year of this return"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
 // What strict JSON allows is read as it stands: a number too small for a double is the
 // nearest double (0, or the smallest one), escapes are decoded, and a string may hold any
 // character escaped, NUL included.

@@ -115,7 +115,11 @@ public:
             const int room = static_cast<const CStringField&>(field).m_nMaxLength;
             return room > 0 ? text.left(room) : text;
         }
-        case CField::Kind::Date: return pick(kDates);
+        case CField::Kind::Date: {
+            // A date the line takes, or none (the file refuses another).
+            const char* date = pick(kDates);
+            return static_cast<const CDateField&>(field).takes(QDate::fromString(date, "yyyy-MM-dd")) ? date : "";
+        }
         }
         return QJsonValue();
     }

@@ -325,7 +325,7 @@ BaseTaxPage::Filing BaseTaxPage::filingOf(const QObject* object) const {
 }
 
 // The line's name as the page shows it: its return line code for a field that has one, else
-// the line number beside the edit, else the field's name.
+// the line number beside the edit, else the name the page gave the edit, else the field's name.
 QString BaseTaxPage::lineName(const QWidget* widget, const CField& field) {
     constexpr int kFirstLineCode = 10000;
     if (field.m_nCode >= kFirstLineCode)
@@ -336,6 +336,8 @@ QString BaseTaxPage::lineName(const QWidget* widget, const CField& field) {
         if (match.hasMatch())
             return tr("Line %1").arg(match.captured(1));
     }
+    if (widget && !widget->accessibleName().isEmpty())
+        return widget->accessibleName();
     return field.m_name;
 }
 
@@ -444,6 +446,12 @@ void BaseTaxPage::onDateChanged(const QDate& date) {
         return;
     *field = entered;
     documentChanged(field);
+}
+
+void BaseTaxPage::onDateRefused(const QString& refusal) {
+    auto* edit = qobject_cast<StyledDateEdit*>(sender());
+    if (CDateField* field = fieldIn(dateFields, edit))
+        noticeEntry(QStringLiteral("%1: %2").arg(lineName(edit, *field), refusal));
 }
 
 void BaseTaxPage::documentChanged(CField* field) {

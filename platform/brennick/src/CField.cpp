@@ -31,6 +31,18 @@ QString amountRefusalReason(AmountRefusal refusal) {
     return QString();
 }
 
+bool dateWithin(const QDate& date, const QDate& first, const QDate& last) {
+    return (!first.isValid() || date >= first) && (!last.isValid() || date <= last);
+}
+
+QString dateRangeReason(const QDate& first, const QDate& last) {
+    if (first.isValid() && last.isValid() && first == QDate(first.year(), 1, 1) && last == QDate(first.year(), 12, 31))
+        return QCoreApplication::translate("DateRefusal", "is not in %1, the year of this return").arg(first.year());
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    return QCoreApplication::translate("DateRefusal", "is not from %1 to %2")
+        .arg(first.toString(format), last.toString(format));
+}
+
 template <typename T>
 static void copyIfSame(T& to, const CField& from) {
     if (auto* same = dynamic_cast<const T*>(&from))

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include <cmath>
@@ -184,42 +186,176 @@ StyledDateEdit::StyledDateEdit(QWidget* parent) : QDateTimeEdit(parent) {
 
 QDate StyledDateEdit::notEntered() { return QDate(1900, 1, 1); }
 
+void StyledDateEdit::setEntryRange(const QDate& first, const QDate& last) {
+    m_first = first;
+    m_last = last;
+}
+
+QDate StyledDateEdit::firstDay() const { return m_first.isValid() ? m_first : QDate(kTaxYear, 1, 1); }
+
+// A step stays within the edit's range: a blank edit starts at its first day, and a step
+// past either end stops there.
 void StyledDateEdit::stepBy(int steps) {
-    if (isBlank())
-        setDate(QDate(kTaxYear, 1, 1));
-    else
+    if (m_typing && !finishTyping(false))
+        return;
+    if (isBlank()) {
+        setDate(firstDay());
+        return;
+    }
+    const QDate before = date();
+    QDate stepped;
+    {
+        const QSignalBlocker blocker(this);
         QDateTimeEdit::stepBy(steps);
+        stepped = date();
+        setDate(before);
+    }
+    if (m_first.isValid() && stepped < m_first)
+        stepped = m_first;
+    if (m_last.isValid() && stepped > m_last)
+        stepped = m_last;
+    setDate(stepped);
+}
+
+// While the user types, any text may stand: it is read when the entry is finished.
+QValidator::State StyledDateEdit::validate(QString& input, int& pos) const {
+    return m_typing ? QValidator::Intermediate : QDateTimeEdit::validate(input, pos);
+}
+
+void StyledDateEdit::fixup(QString& input) const {
+    if (!m_typing)
+        QDateTimeEdit::fixup(input);
+}
+
+// The typed text goes to the line edit as to any text edit, with its signals held back: the
+// date edit's own handling would read each keystroke as a change of a section of the date
+// shown, completing or correcting it into a date nobody typed.
+void StyledDateEdit::beginTyping(bool typesText) {
+    m_typing = true;
+    lineEdit()->blockSignals(true);
+    // Text typed into a blank edit, or over a text selected from its start (as the focus by Tab
+    // leaves it), begins a new date.
+    if (isBlank() || (typesText && lineEdit()->selectionStart() == 0))
+        lineEdit()->clear();
+}
+
+void StyledDateEdit::endTyping() {
+    m_typing = false;
+    lineEdit()->blockSignals(false);
+}
+
+bool StyledDateEdit::finishTyping(bool leaving) {
+    const QString typed = lineEdit()->text().trimmed();
+    QDate typedDate;
+    if (!typed.isEmpty()) {
+        typedDate = QDate::fromString(typed, displayFormat());
+        // Only the text as the edit shows its date: "2021/6/5" is not read as June 5.
+        if (typedDate.isValid() && typedDate.toString(displayFormat()) != typed)
+            typedDate = QDate();
+    }
+    QString refusal;
+    if (!typed.isEmpty() && !typedDate.isValid())
+        refusal = tr("%1 is not a date in the format %2").arg(quoted(typed), displayFormat());
+    else if (typedDate.isValid() && !dateWithin(typedDate, m_first, m_last))
+        refusal = quoted(typed) + QLatin1Char(' ') + dateRangeReason(m_first, m_last);
+    if (!refusal.isEmpty())
+        emit dateRefused(refusal);
+    if (!refusal.isEmpty() && !leaving)
+        return false;
+    endTyping();
+    // A refused text leaves the stored date, shown again.
+    setDate(!refusal.isEmpty() ? date() : typed.isEmpty() ? notEntered() : typedDate);
+    return refusal.isEmpty();
+}
+
+void StyledDateEdit::focusOutEvent(QFocusEvent* event) {
+    // The calendar popup takes the focus while the user is still in the edit.
+    if (m_typing && event->reason() != Qt::PopupFocusReason)
+        finishTyping(true);
+    QDateTimeEdit::focusOutEvent(event);
 }
 
 void StyledDateEdit::keyPressEvent(QKeyEvent* event) {
+    const bool text = !event->text().isEmpty() && event->text().front().isPrint() &&
+                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool clearing = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
-    if (clearing && !isBlank() && lineEdit()->selectedText() == lineEdit()->text()) {
+    if (!m_typing && clearing && !isBlank() && lineEdit()->selectedText() == lineEdit()->text()) {
         setDate(notEntered());
         event->accept();
         return;
     }
-    // The first digit typed into a blank edit begins a date in the tax year, typed over
-    // from the first section.
-    if (isBlank() && !event->text().isEmpty() && event->text().front().isDigit()) {
-        {
-            const QSignalBlocker blocker(this);
-            setDate(QDate(kTaxYear, 1, 1));
+    const bool typesText = text || event->matches(QKeySequence::Paste);
+    if (!m_typing && (typesText || clearing))
+        beginTyping(typesText);
+    if (m_typing) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (finishTyping(false))
+                break;
+            event->accept();
+            return;
+        case Qt::Key_Escape:
+            endTyping();
+            setDate(date());
+            event->accept();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            break;
+        default:
+            static_cast<QObject*>(lineEdit())->event(event);
+            return;
         }
-        lineEdit()->setCursorPosition(0);
-        setCurrentSectionIndex(0);
     }
     QDateTimeEdit::keyPressEvent(event);
-    showCalendarInTaxYear();
 }
 
+bool StyledDateEdit::onCalendarButton(const QPoint& pos) const {
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, pos, this) == QStyle::SC_ComboBoxArrow;
+}
+
+// With the calendar popup, a press beside its button only places the cursor: the spin box
+// below would read the frame and the text as its up and down buttons and step the date.
 void StyledDateEdit::mousePressEvent(QMouseEvent* event) {
-    QDateTimeEdit::mousePressEvent(event);
-    showCalendarInTaxYear();
+    if (!calendarPopup() || onCalendarButton(event->pos())) {
+        if (m_typing)
+            finishTyping(true);
+        QDateTimeEdit::mousePressEvent(event);
+        showCalendarInRange();
+        return;
+    }
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton)
+        lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(lineEdit()->mapFrom(this, event->pos())));
 }
 
-void StyledDateEdit::showCalendarInTaxYear() {
-    if (isBlank() && calendarPopup() && calendarWidget() && calendarWidget()->isVisible())
-        calendarWidget()->setCurrentPage(kTaxYear, 1);
+// The wheel over an edit the user is not in scrolls the page it stands on.
+void StyledDateEdit::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QDateTimeEdit::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+// The calendar offers the days of the edit's range only, and a blank edit's opens at the
+// range's first month; nothing is picked by setting them.
+void StyledDateEdit::showCalendarInRange() {
+    QCalendarWidget* calendar = calendarPopup() ? calendarWidget() : nullptr;
+    if (!calendar || !calendar->isVisible())
+        return;
+    const QSignalBlocker blocker(calendar);
+    if (m_first.isValid() && m_last.isValid())
+        calendar->setDateRange(m_first, m_last);
+    if (isBlank())
+        calendar->setCurrentPage(firstDay().year(), firstDay().month());
 }
 
 void UnderlineLabel::paintEvent(QPaintEvent* event) {

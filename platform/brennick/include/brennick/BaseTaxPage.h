@@ -80,7 +80,8 @@ public:
     // Amount text as the edits show it: thousands separated, `decimals` places; and back
     // (separators and blanks allowed; an empty text is 0).
     static QString formatAmount(double value, int decimals);
-    // The name of a widget's line in the status line: "Line 63110".
+    // The name of a widget's line in the status line: "Line 63110", or the widget's
+    // accessible name ("Invoice 3 date") for an edit beside no line number.
     static QString lineName(const QWidget* widget, const CField& field);
     static bool parseAmount(const QString& text, double& value);
 
@@ -111,6 +112,8 @@ public slots:
     void onBoolChanged(int state);
     void onRadioIdClicked(int id);
     void onDateChanged(const QDate& date);
+    // A date edit refused a typed text: said in the status line under the line's name.
+    void onDateRefused(const QString& refusal);
 
 public:
     std::map<QString, DoubleLineEdit*> inputFloatEdits;

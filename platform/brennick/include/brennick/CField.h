@@ -15,6 +15,12 @@ enum class AmountRefusal { None, NotFinite, TooLarge, Negative, NotWhole };
 AmountRefusal amountRefusal(double value, bool mayBeNegative);
 // Why an amount is refused, as said after the amount: "is negative, and this line cannot be".
 QString amountRefusalReason(AmountRefusal refusal);
+// What a date entered on a line may be, for a page's edit and the host's file alike: a day
+// from the first to the last its line takes (lines without such days take any day). Why a
+// date is not taken, as said after it: "is not in 2021, the year of this return" for a line
+// that takes the days of one year.
+bool dateWithin(const QDate& date, const QDate& first, const QDate& last);
+QString dateRangeReason(const QDate& first, const QDate& last);
 
 class CField {
 public:
@@ -158,6 +164,16 @@ public:
     }
     Kind kind() const override { return Kind::Date; }
     void copyValueFrom(const CField& other) override;
+    // The line takes the days of one year only (an invoice of the return's year).
+    void takeDaysOfYear(int year) {
+        m_firstDay = QDate(year, 1, 1);
+        m_lastDay = QDate(year, 12, 31);
+    }
+    // Whether an entry of this line may be the date; no date (not entered) always may.
+    bool takes(const QDate& date) const { return !date.isValid() || dateWithin(date, m_firstDay, m_lastDay); }
 
     QDate m_value;
+    // The first and last day an entry may be; invalid when the line takes any day.
+    QDate m_firstDay;
+    QDate m_lastDay;
 };
