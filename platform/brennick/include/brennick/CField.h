@@ -13,7 +13,7 @@
 constexpr double kLargestAmountMagnitude = 1e12;
 enum class AmountRefusal { None, NotFinite, TooLarge, Negative, NotWhole };
 AmountRefusal amountRefusal(double value, bool mayBeNegative);
-// Why an amount is refused, as said after the amount: "is negative, and this line cannot be".
+// Why an amount is refused, as said after the amount: "is negative, and this line cannot be negative".
 QString amountRefusalReason(AmountRefusal refusal);
 
 class CField {
