@@ -4,8 +4,6 @@
 #include "pages/PageBinding.h"
 #include "pages/PageClass.h"
 
-#include <brennick/PageWidgets.h>
-
 #include <QCoreApplication>
 #include <QtGlobal>
 
@@ -133,12 +131,7 @@ const Bindings& pageBindings() {
 
 ONTARIO_PAGE_CLASS(TaxForm_ON_Sch12_tab1)
 
-// An invoice date is beside no line number: the status line names it by its row.
 void TaxForm_ON_Sch12_tab1::AssociateFormData() {
-    if (auto* model = modelOf<TaxData_ON_Sch12>(*this)) {
+    if (auto* model = modelOf<TaxData_ON_Sch12>(*this))
         page::bind(*this, *m_ui, *model, pageBindings());
-        for (int k = 1; k <= kInvoiceRows; ++k)
-            if (auto* date = findChild<StyledDateEdit*>(QStringLiteral("fld_date_%1").arg(k)))
-                date->setAccessibleName(tr("Invoice %1 date").arg(k));
-    }
 }

@@ -65,8 +65,11 @@ void PageSet::addPagesOf(Filer& filer, bool spouse) {
                                                          kON428HealthPremiumPageNumber, attached.form, nullptr))
                 made.push_back(premium);
         }
+        // A line without a return line code is named by its return and form.
+        const QString formName = (spouse ? QStringLiteral("Spouse ") : QString()) + QString::fromLatin1(attached.key);
         for (BaseTaxPage* page : made) {
             m_pages.push_back({attached.key, attached.id, spouse, page});
+            page->setFormName(formName);
             page->associate();
         }
     }
@@ -120,14 +123,6 @@ QString heldText(const BaseTaxPage& page, const CField& field) {
     return QString();
 }
 
-// A line by its field code; a field without one by its form and name.
-QString lineName(const ShownPage* shown, const CField& field) {
-    if (field.m_nCode > 0)
-        return QStringLiteral("Line %1").arg(field.m_nCode);
-    const QString form = shown ? QString::fromLatin1(shown->formKey) + QLatin1Char(' ') : QString();
-    return (shown && shown->spouse ? QStringLiteral("Spouse ") : QString()) + form + QString(field.m_name);
-}
-
 }  // namespace
 
 void PageSet::recalculateOnEdit(std::function<void()> afterRecalculation) {
@@ -142,11 +137,11 @@ void PageSet::recalculateOnEdit(std::function<void()> afterRecalculation) {
         QStringList notices;
         const QString held = field ? heldText(page, *field) : QString();
         if (held != stored)
-            notices << BaseTaxPage::replacedNotice(lineName(find(&page), *field), stored, held);
+            notices << BaseTaxPage::replacedNotice(page.lineNameOf(*field), stored, held);
         if (!settling.settled)
             notices << unsettledNotice(settling);
-        if (!notices.isEmpty())
-            BaseTaxPage::noticeEntry(notices.join(QStringLiteral("; ")));
+        // Added to what the entry itself said (a text cut at its length), which stays.
+        BaseTaxPage::addEntryNotice(notices.join(QStringLiteral("; ")));
     });
 }
 
@@ -343,8 +338,7 @@ PagesWindow::PagesWindow(PageSet& pages, const QString& title)
     m_pages.recalculateOnEdit([this] { showCalculation(); });
     showCalculation();
     const Settling& settling = m_pages.household().settling();
-    if (settling.runs > 0 && !settling.settled)
-        statusBar()->showMessage(unsettledNotice(settling));
+    BaseTaxPage::noticeEntry(settling.runs > 0 && !settling.settled ? unsettledNotice(settling) : QString());
 }
 
 PagesWindow::~PagesWindow() {
@@ -400,20 +394,18 @@ bool PagesWindow::openLinkedForm(BaseTaxPage& from, int lineCode, const LineLink
     for (size_t i = 0; i < shown.size(); ++i)
         if (shown[i].formId == link.m_nFormId && shown[i].spouse == spouse) {
             showTab(static_cast<int>(i));
-            statusBar()->clearMessage();
             return true;
         }
-    statusBar()->showMessage(
+    BaseTaxPage::noticeEntry(
         QStringLiteral("Line %1: the form that supplies it has no page here, so the link opens nothing").arg(lineCode));
     return false;
 }
 
-// After a calculation: the messages of the checks, and a status bar cleared for what the
-// calculation has to say.
+// After a calculation: the messages of the checks. The status bar keeps what the entry
+// and its calculation said.
 void PagesWindow::showCalculation() {
     m_messages->clear();
     m_messages->addItems(messageLines(m_pages.household()));
-    statusBar()->clearMessage();
 }
 
 void writeWindowShots(PageSet& pages, const QString& title, const QSize& size, const QByteArray& dir) {

@@ -94,7 +94,7 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
         {R"({"federalForms": {"Sch9": {"m_dLine34000": 1e15}}})", "federalForms.Sch9.m_dLine34000", "beyond"},
         {R"({"ontario": {"ON428": {"fld_6098": -1e13}}})", "ontario.ON428.fld_6098", "beyond what a return"},
         // A negative amount on a line that cannot be negative, as a page refuses it.
-        {R"({"ontario": {"ON428": {"fld_6098": -5000}}})", "ontario.ON428.fld_6098", "-5000 is negative"},
+        {R"({"ontario": {"ON428": {"fld_6098": -5000}}})", "ontario.ON428.fld_6098", "-5000 is negative, and this line cannot be negative"},
         {R"({"ontario": {"ON479": {"fld_pol_contribution": -0.001}}})", "ontario.ON479.fld_pol_contribution",
          "-0.001 is negative"},
         {R"({"ontario": {"T1221": {"fld_exp_3": -1}}})", "ontario.T1221.fld_exp_3", "is negative"},

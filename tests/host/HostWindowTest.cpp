@@ -138,15 +138,26 @@ void type(DoubleLineEdit& edit, const char* value) {
     QTest::keyClick(edit.lineEdit(), Qt::Key_Return);
 }
 
-// In a couple Schedule ON(S2) takes the spouse's amounts as they are: its overwrite box, a
-// field without a line code, is named by its form and name.
-TEST(HostWindow, AReplacedEntryWithoutALineCodeIsNamedByItsForm) {
+// ON428 line 28 (lines 26 plus 27), which the calculation rewrites, has no return line
+// code: it is named by its return, its form and its printed number.
+TEST(HostWindow, AReplacedEntryWithoutALineCodeIsNamedAsItsPageShowsIt) {
     Shown shown(kEveryFormCouple);
+    for (const bool spouse : {false, true}) {
+        auto* line28 = pageOf(shown.pages, "TaxForm_ON_Tax_tab2", spouse)->findChild<DoubleLineEdit*>("fld_b4_58440");
+        ASSERT_NE(line28, nullptr);
+        type(*line28, "99999");
+        const QString held = line28->text();
+        EXPECT_NE(held, "99,999.00");
+        EXPECT_EQ(shown.window.statusBar()->currentMessage(),
+                  QStringLiteral("%1ON428 line 28: 99,999.00 was replaced by %2 from the calculation")
+                      .arg(spouse ? "Spouse " : "", held));
+    }
+    // Schedule ON(S2)'s overwrite box stands on line 59020.
     auto* overwrite = pageOf(shown.pages, "TaxForm_ON_Sch2_tab1")->findChild<StyledCheckBox*>("fld_overwrite_5902");
     ASSERT_NE(overwrite, nullptr);
-    overwrite->click();
+    QTest::mouseClick(overwrite, Qt::LeftButton);
     EXPECT_EQ(shown.window.statusBar()->currentMessage().toStdString(),
-              "ON(S2) fld_overwrite_5902: ticked was replaced by not ticked from the calculation");
+              "Line 59020: ticked was replaced by not ticked from the calculation");
     EXPECT_FALSE(overwrite->isChecked());
 }
 
@@ -197,6 +208,47 @@ TEST(HostWindow, TheStatusBarSaysWhenTheCalculationReplacesAWorksheetEntry) {
     EXPECT_EQ(line23->text().toStdString(), "0.00");
     EXPECT_EQ(shown.window.statusBar()->currentMessage().toStdString(),
               "Line 58330: 4,000.00 was replaced by 0.00 from the calculation");
+}
+
+// The status line is always the last entry's: a refusal on line 63100 goes when 0 is typed
+// again into line 63110, which holds 0 (no change, no recalculation); a replaced entry's
+// notice goes with the next entry taken as typed.
+TEST(HostWindow, EachEntryReplacesTheStatusLine) {
+    Shown shown(kNoCareExpenses);
+    BaseTaxPage* on479 = pageOf(shown.pages, "TaxForm_ON_Credit_tab1");
+    ASSERT_NE(on479, nullptr);
+    type(*on479->findChild<DoubleLineEdit*>("fld_63100"), "abc");
+    EXPECT_EQ(shown.window.statusBar()->currentMessage().toStdString(), R"(Line 63100: "abc" is not an amount)");
+    type(*on479->findChild<DoubleLineEdit*>("fld_pol_contribution"), "0");
+    EXPECT_TRUE(shown.window.statusBar()->currentMessage().isEmpty())
+        << shown.window.statusBar()->currentMessage().toStdString();
+
+    auto* line23 = pageOf(shown.pages, "TaxForm_ON_Tax_tab1")->findChild<DoubleLineEdit*>("fld_5833");
+    enterAdoptionExpenses(*line23, "4000");
+    EXPECT_FALSE(shown.window.statusBar()->currentMessage().isEmpty());
+    type(*on479->findChild<DoubleLineEdit*>("fld_pol_contribution"), "250");
+    EXPECT_TRUE(shown.window.statusBar()->currentMessage().isEmpty())
+        << shown.window.statusBar()->currentMessage().toStdString();
+}
+
+// ON-BEN's box 61020, which the calculation ticks for a return without a spouse: every click
+// says it was ticked again, and the box shows its field after each.
+TEST(HostWindow, ACheckBoxTheCalculationTicksShowsItsFieldAfterEveryClick) {
+    Shown shown(kNoCareExpenses);
+    BaseTaxPage* onben = pageOf(shown.pages, "TaxForm_ON_BEN_tab1");
+    ASSERT_NE(onben, nullptr);
+    auto* box = onben->findChild<StyledCheckBox*>("fld_OEPTC_apply");
+    ASSERT_NE(box, nullptr);
+    const CField* field = onben->fieldOf(box);
+    ASSERT_NE(field, nullptr);
+    for (int click = 1; click <= 3; ++click) {
+        SCOPED_TRACE(click);
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_TRUE(static_cast<const CBoolField*>(field)->isSet());
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(shown.window.statusBar()->currentMessage().toStdString(),
+                  "Line 61020: not ticked was replaced by ticked from the calculation");
+    }
 }
 
 struct LinkCase {

@@ -10,6 +10,7 @@
 #include <brennick/PageWidgets.h>
 #include <brennick/PpgWizardPage.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QRadioButton>
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -194,6 +197,87 @@ TEST_F(BasePageBehaviour, CheckBoxRadioAndDateReachTheirFields) {
     // The edit's blank (its minimum) is a date not entered.
     date->setDate(StyledDateEdit::notEntered());
     EXPECT_FALSE(form.fld_date.m_value.isValid());
+}
+
+// A calculation that ticks the box again whatever the user does (as ON-BEN's 61020 for a
+// filer without a spouse) and refreshes the page, inside the entry's own handling.
+struct TickedByTheCalculation {
+    explicit TickedByTheCalculation(SampleForm& form, SamplePage& page) {
+        BaseTaxPage::setDocumentChangedHandler([this, &form, &page](BaseTaxPage&, CField*) {
+            ++entries;
+            form.fld_box = 1;
+            page.GetDataFromDoc();
+        });
+    }
+    ~TickedByTheCalculation() { BaseTaxPage::setDocumentChangedHandler(nullptr); }
+    int entries = 0;
+};
+
+// Every click on a box the calculation ticks again is an entry, by the mouse or by the
+// space bar, and leaves the box showing its field: the box is shown again from its field
+// while its own click is still under way.
+TEST_F(BasePageBehaviour, ACheckBoxTheCalculationTicksShowsItsFieldAfterEveryClick) {
+    auto* box = page.child<StyledCheckBox>("fld_box");
+    form.fld_box = 1;
+    page.GetDataFromDoc();
+    TickedByTheCalculation calculation(form, page);
+    for (int click = 1; click <= 4; ++click) {
+        if (click % 2)
+            QTest::mouseClick(box, Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_EQ(calculation.entries, click);
+        EXPECT_EQ(form.fld_box.m_value, 1);
+        EXPECT_TRUE(box->isChecked()) << "click " << click;
+    }
+}
+
+// The status line is the last entry's: an entry clears it as it finishes, and what its
+// recalculation says is added to what the entry said.
+TEST_F(BasePageBehaviour, EachEntryClearsTheStatusLineAndTheCalculationAddsToIt) {
+    NoticeRecorder notices;
+    QString calculated;
+    BaseTaxPage::setDocumentChangedHandler([&](BaseTaxPage&, CField*) { BaseTaxPage::addEntryNotice(calculated); });
+    const std::function<void()> entries[] = {
+        [&] { typeAndReturn(page.child<DoubleLineEdit>("fld_amount")->lineEdit(), QStringLiteral("5")); },
+        [&] { typeAndReturn(page.child<DoubleLineEdit>("fld_amount")->lineEdit(), QStringLiteral("5")); },  // no change
+        [&] { typeAndReturn(page.child<StringLineEdit>("fld_name"), QStringLiteral("Ada")); },
+        [&] { typeAndReturn(page.child<StringLineEdit>("fld_name"), QStringLiteral("Ada")); },  // no change
+        [&] { QTest::mouseClick(page.child<StyledCheckBox>("fld_box"), Qt::LeftButton); },
+        [&] { page.child<QRadioButton>("fld_answer_1")->click(); },
+        [&] { page.child<QRadioButton>("fld_answer_1")->click(); },  // no change
+        [&] { page.child<StyledDateEdit>("fld_date")->setDate(QDate(2021, 5, 1)); },
+    };
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        SCOPED_TRACE(i);
+        BaseTaxPage::noticeEntry(QStringLiteral("Line 1: an earlier entry's refusal"));
+        calculated.clear();
+        entries[i]();
+        EXPECT_TRUE(notices.line.isEmpty()) << notices.line.toStdString();
+    }
+    BaseTaxPage::noticeEntry(QStringLiteral("Line 1: cut"));
+    BaseTaxPage::addEntryNotice(QStringLiteral("did not settle"));
+    BaseTaxPage::addEntryNotice(QString());
+    EXPECT_EQ(notices.line, QStringLiteral("Line 1: cut; did not settle"));
+    calculated = QStringLiteral("Line 1: replaced");
+    typeAndReturn(page.child<DoubleLineEdit>("fld_amount")->lineEdit(), QStringLiteral("6"));
+    EXPECT_EQ(notices.line, calculated);
+    BaseTaxPage::setDocumentChangedHandler(nullptr);
+}
+
+// Moving the focus through an edit without typing is no entry: the status line stays.
+TEST_F(BasePageBehaviour, FocusPassingThroughAnEditLeavesTheStatusLine) {
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    NoticeRecorder notices;
+    for (QWidget* edit : {static_cast<QWidget*>(page.child<DoubleLineEdit>("fld_amount")),
+                          static_cast<QWidget*>(page.child<StringLineEdit>("fld_name"))}) {
+        BaseTaxPage::noticeEntry(QStringLiteral("Line 1: refused"));
+        edit->setFocus();
+        page.child<StringLineEdit>("fld_number")->setFocus();
+        EXPECT_EQ(notices.line, QStringLiteral("Line 1: refused")) << edit->objectName().toStdString();
+    }
 }
 
 // The local time zone, set for the test's span and put back after it.

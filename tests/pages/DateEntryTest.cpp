@@ -130,15 +130,15 @@ TEST(DateEntryTyped, StoredAsTypedOrRefusedWithWhy) {
         {"2021/06/15", QDate(2021, 6, 15), nullptr},
         {"2021/01/01", QDate(2021, 1, 1), nullptr},
         {"2021/12/31", QDate(2021, 12, 31), nullptr},
-        {"2020/06/15", QDate(), R"(Invoice 4 date: "2020/06/15" is not in 2021, the year of this return)"},
-        {"1999/12/31", QDate(), R"(Invoice 4 date: "1999/12/31" is not in 2021, the year of this return)"},
-        {"2020/02/29", QDate(), R"(Invoice 4 date: "2020/02/29" is not in 2021, the year of this return)"},
-        {"2022/01/01", QDate(), R"(Invoice 4 date: "2022/01/01" is not in 2021, the year of this return)"},
-        {"2021/02/29", QDate(), R"(Invoice 4 date: "2021/02/29" is not a date in the format yyyy/MM/dd)"},
-        {"20210615", QDate(), R"(Invoice 4 date: "20210615" is not a date in the format yyyy/MM/dd)"},
-        {"2020-12-15", QDate(), R"(Invoice 4 date: "2020-12-15" is not a date in the format yyyy/MM/dd)"},
-        {"2021/6/15", QDate(), R"(Invoice 4 date: "2021/6/15" is not a date in the format yyyy/MM/dd)"},
-        {"June 15", QDate(), R"(Invoice 4 date: "June 15" is not a date in the format yyyy/MM/dd)"},
+        {"2020/06/15", QDate(), R"(Row 4 date on final invoice: "2020/06/15" is not in 2021, the year of this return)"},
+        {"1999/12/31", QDate(), R"(Row 4 date on final invoice: "1999/12/31" is not in 2021, the year of this return)"},
+        {"2020/02/29", QDate(), R"(Row 4 date on final invoice: "2020/02/29" is not in 2021, the year of this return)"},
+        {"2022/01/01", QDate(), R"(Row 4 date on final invoice: "2022/01/01" is not in 2021, the year of this return)"},
+        {"2021/02/29", QDate(), R"(Row 4 date on final invoice: "2021/02/29" is not a date in the format yyyy/MM/dd)"},
+        {"20210615", QDate(), R"(Row 4 date on final invoice: "20210615" is not a date in the format yyyy/MM/dd)"},
+        {"2020-12-15", QDate(), R"(Row 4 date on final invoice: "2020-12-15" is not a date in the format yyyy/MM/dd)"},
+        {"2021/6/15", QDate(), R"(Row 4 date on final invoice: "2021/6/15" is not a date in the format yyyy/MM/dd)"},
+        {"June 15", QDate(), R"(Row 4 date on final invoice: "June 15" is not a date in the format yyyy/MM/dd)"},
     };
     for (const TypedDate& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -189,7 +189,7 @@ TEST(DateEntryTyped, OverAStoredDate) {
     EXPECT_EQ(edit->text(), QStringLiteral("2021/07/09"));
     ASSERT_FALSE(shown.notices.notices.empty());
     EXPECT_EQ(shown.notices.notices.back().toStdString(),
-              R"(Invoice 1 date: "2021/07/32" is not a date in the format yyyy/MM/dd)");
+              R"(Row 1 date on final invoice: "2021/07/32" is not a date in the format yyyy/MM/dd)");
 
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit, QStringLiteral("2019"));

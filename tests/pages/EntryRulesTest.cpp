@@ -85,8 +85,8 @@ TEST(AmountEntry, RefusedWhatTheReturnCannotHoldAndSaidWhy) {
         {"1000000000000.01", R"(Line 63110: "1000000000000.01" is beyond what a return can hold (at most 10^12 in magnitude))"},
         {"inf", R"(Line 63110: "inf" is not an amount)"},
         {"nan", R"(Line 63110: "nan" is not an amount)"},
-        {"-5000", R"(Line 63110: "-5000" is negative, and this line cannot be)"},
-        {"-0.001", R"(Line 63110: "-0.001" is negative, and this line cannot be)"},
+        {"-5000", R"(Line 63110: "-5000" is negative, and this line cannot be negative)"},
+        {"-0.001", R"(Line 63110: "-0.001" is negative, and this line cannot be negative)"},
         {"12\x01" "34", R"(Line 63110: "12?34" is not an amount)", true},
     };
     ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
@@ -178,7 +178,7 @@ TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
         ASSERT_EQ(notices.notices.size(), 2u);
         EXPECT_EQ(notices.notices[0].toStdString(),
                   R"(Line 60969: "1e308" is beyond what a return can hold (at most 10^12 in magnitude))");
-        EXPECT_EQ(notices.notices[1].toStdString(), R"(Line 62150: "-5000" is negative, and this line cannot be)");
+        EXPECT_EQ(notices.notices[1].toStdString(), R"(Line 62150: "-5000" is negative, and this line cannot be negative)");
     }
 }
 
@@ -217,7 +217,7 @@ TEST(AmountEntry, CountsTakeWholeNumbersOnly) {
         3, "fld_NumOfDisabledDep", R"(Line 60970: "2.5" is not a whole number)",
         [](TaxForm_ON_Tax_tab3& page) { childOf<StyledCheckBox>(page, "fld_6269_overwrite")->click(); });
     expectWholeCounts<TaxForm_ON_BEN_tab2, TaxData_ON_BEN>(2, "fld_month_1",
-                                                           R"(fld_month_1: "2.5" is not a whole number)");
+                                                           R"(Row 1 months: "2.5" is not a whole number)");
 }
 
 // An amount that rounds to zero shows no sign.

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -468,10 +469,10 @@ TEST_P(PageContract, EveryInputAmountRefusesWhatNoLineHolds) {
             EXPECT_EQ(field->m_value, before) << name.toStdString() << " " << typed;
             EXPECT_TRUE(changes.fields.empty()) << name.toStdString() << " " << typed;
             ASSERT_EQ(notices.notices.size(), 1u) << name.toStdString() << " " << typed;
-            // Named by its line number or code, or (a row of a table) by its field.
+            // Named as the page shows the line, never by its field.
             const QString& notice = notices.notices.front();
-            EXPECT_TRUE(notice.startsWith(QStringLiteral("Line ")) || notice.startsWith(field->m_name + ":"))
-                << notice.toStdString();
+            EXPECT_TRUE(notice.startsWith(BaseTaxPage::lineName(edit, *field) + ":")) << notice.toStdString();
+            EXPECT_FALSE(notice.contains(QStringLiteral("fld_"))) << notice.toStdString();
         }
         EXPECT_EQ(edit->lineEdit()->maxLength(), DoubleLineEdit::kMaxTextLength) << name.toStdString();
     }
@@ -492,5 +493,33 @@ TEST_P(PageContract, EveryInputTextTakesNoMoreThanItsFieldHolds) {
         typeAndReturn(edit, QString(field->m_nMaxLength + 5, QLatin1Char('A')));
         EXPECT_EQ(edit->text().size(), field->m_nMaxLength) << name.toStdString();
         EXPECT_EQ(QString(field->m_value), edit->text()) << name.toStdString();
+    }
+}
+
+// Every input is named in the status line as the page shows its line, never by a field's
+// name: a return line by its code, any other by its form and its number or caption.
+TEST_P(PageContract, EveryInputIsNamedAsThePageShowsIt) {
+    const PageCase& row = GetParam();
+    auto form = row.makeForm();
+    auto page = row.makePage(1, form.get());
+    page->associate();
+    page->setFormName(QStringLiteral("Spouse ON-X"));
+    std::vector<const CField*> inputs;
+    const auto collect = [&](const auto& registry) {
+        for (const auto& entry : registry)
+            inputs.push_back(entry.second);
+    };
+    collect(page->inputFloatFields);
+    collect(page->inputStringFields);
+    collect(page->boolFields);
+    collect(page->radioFields);
+    collect(page->dateFields);
+    for (const CField* field : inputs) {
+        const QString name = page->lineNameOf(*field);
+        SCOPED_TRACE(field->m_name.toStdString() + ": " + name.toStdString());
+        EXPECT_FALSE(name.contains(QStringLiteral("fld_")));
+        const QString form = QStringLiteral("Spouse ON-X ");
+        const bool code = QRegularExpression(QStringLiteral("^Line \\d{5}$")).match(name).hasMatch();
+        EXPECT_TRUE(code || (name.startsWith(form) && name.size() > form.size()));
     }
 }

@@ -12,7 +12,11 @@ ChangeRecorder::ChangeRecorder() {
 ChangeRecorder::~ChangeRecorder() { BaseTaxPage::setDocumentChangedHandler(nullptr); }
 
 NoticeRecorder::NoticeRecorder() {
-    BaseTaxPage::setEntryNoticeHandler([this](const QString& notice) { notices.push_back(notice); });
+    BaseTaxPage::setEntryNoticeHandler([this](const QString& notice) {
+        line = notice;
+        if (!notice.isEmpty())
+            notices.push_back(notice);
+    });
 }
 
 NoticeRecorder::~NoticeRecorder() { BaseTaxPage::setEntryNoticeHandler(nullptr); }

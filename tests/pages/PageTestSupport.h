@@ -19,12 +19,14 @@ public:
     std::vector<CField*> fields;
 };
 
-// Records every entry notice (the status line the host shows) while it lives.
+// Records every entry notice said (the status line the host shows) while it lives, and
+// the line as it stands: an entry clears it as it finishes, which says nothing.
 class NoticeRecorder {
 public:
     NoticeRecorder();
     ~NoticeRecorder();
     std::vector<QString> notices;
+    QString line;
 };
 
 // Types a value into the widget (a new amount, a text that fills its mask, a date, a click)

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -38,6 +37,12 @@ BaseTaxPage::EntryNotice& entryNoticeHandler() {
     return handler;
 }
 
+// What the status line says of the last entry.
+QString& entryLine() {
+    static QString line;
+    return line;
+}
+
 BaseTaxPage::DialogRunner& dialogRunner() {
     static BaseTaxPage::DialogRunner runner;
     return runner;
@@ -51,9 +56,13 @@ Field* fieldIn(const std::map<Widget*, Field*>& registry, const QObject* object)
     return found == registry.end() ? nullptr : found->second;
 }
 
+// Through its check state, which the box also publishes as its last reported state: set
+// while the box's own click is under way (the click's entry recalculated and the
+// calculation ticked the box again), a plain setChecked would leave that state behind, and
+// the box would report no change at the next click.
 void showChecked(StyledCheckBox* box, const CBoolField& field) {
     const QSignalBlocker blocker(box);
-    box->setChecked(field.isSet());
+    box->setCheckState(field.isSet() ? Qt::Checked : Qt::Unchecked);
 }
 
 // Checks the button whose id is the field's answer; any other answer checks none.
@@ -84,6 +93,7 @@ void showText(StringLineEdit* edit, const CStringField& field) {
     const QSignalBlocker blocker(edit);
     if (edit->text() != field.m_value)
         edit->setText(field.m_value);
+    edit->setModified(false);
     edit->setCursorPosition(0);
 }
 
@@ -205,6 +215,7 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
     if (link != lineLinks.end()) {
         if (!link->second.m_bActive)
             return;
+        noticeEntry(QString());
         if (linkFollowedHandler() && linkFollowedHandler()(*this, lineCode, link->second))
             link->second.m_bOpened = true;
         return;
@@ -250,6 +261,7 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
     box->addWidget(buttons);
     // OK takes the entries only when every one can be stored; a refused one is said.
     connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, pages] {
+        noticeEntry(QString());
         for (PpgWizardPage* page : pages)
             if (!page->CheckEntries())
                 return;
@@ -287,7 +299,7 @@ void BaseTaxPage::ShowWorksheetEditDlg(int lineCode, long arg) {
             const QStringList held = textsOf(entries);
             for (int i = 0; i < stored.size(); ++i)
                 if (held[i] != stored[i]) {
-                    noticeEntry(replacedNotice(tr("Line %1").arg(lineCode), stored[i], held[i]));
+                    addEntryNotice(replacedNotice(tr("Line %1").arg(lineCode), stored[i], held[i]));
                     break;
                 }
         }
@@ -324,21 +336,41 @@ BaseTaxPage::Filing BaseTaxPage::filingOf(const QObject* object) const {
     return {nullptr, nullptr};
 }
 
-// The line's name as the page shows it: its return line code for a field that has one, else
-// the line number beside the edit, else the name the page gave the edit, else the field's name.
+// The line's name as the page shows it: its return line code for a field that has one, or
+// the return line code beside the edit; else its form and the line number or caption beside
+// it.
 QString BaseTaxPage::lineName(const QWidget* widget, const CField& field) {
     constexpr int kFirstLineCode = 10000;
     if (field.m_nCode >= kFirstLineCode)
         return tr("Line %1").arg(field.m_nCode);
-    static const QRegularExpression lineNumber(QStringLiteral("^\\s*(\\d+)\\s*[-+=]?\\s*$"));
-    for (const QString& text : labelsBeside(widget)) {
-        const QRegularExpressionMatch match = lineNumber.match(text);
-        if (match.hasMatch())
-            return tr("Line %1").arg(match.captured(1));
-    }
-    if (widget && !widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    return field.m_name;
+    const ShownLine shown = shownLine(widget);
+    if (shown.number >= kFirstLineCode)
+        return tr("Line %1").arg(shown.number);
+    const QString line = shown.number > 0 ? tr("line %1").arg(shown.number) : shown.caption;
+    const BaseTaxPage* page = nullptr;
+    for (const QObject* parent = widget; parent && !page; parent = parent->parent())
+        page = qobject_cast<const BaseTaxPage*>(parent);
+    const QString form = page ? page->formName() : QString();
+    if (line.isEmpty())
+        return form.isEmpty() ? QString(field.m_name) : form + QLatin1Char(' ') + QString(field.m_name);
+    return form.isEmpty() ? line.left(1).toUpper() + line.mid(1) : form + QLatin1Char(' ') + line;
+}
+
+QString BaseTaxPage::lineNameOf(const CField& field) const {
+    const auto nameIn = [&](const auto& registry) -> const QWidget* {
+        for (const auto& [widget, shown] : registry)
+            if (shown == &field)
+                return widget;
+        return nullptr;
+    };
+    const QWidget* widget = nameIn(inputFloatFields);
+    for (const QWidget* other : {nameIn(calcFloatFields), nameIn(boolFields), nameIn(dateFields),
+                                 nameIn(inputStringFields), nameIn(calcStringFields)})
+        widget = widget ? widget : other;
+    for (const auto& [group, shown] : radioFields)
+        if (!widget && shown == &field && !group->buttons().isEmpty())
+            widget = group->buttons().front();
+    return widget ? lineName(widget, field) : lineName(this, field);
 }
 
 const char* BaseTaxPage::registryOf(const QObject* object) const { return filingOf(object).registry; }
@@ -380,6 +412,7 @@ void BaseTaxPage::onFloatEditFinished() {
     CFloatField* field = fieldIn(inputFloatFields, edit);
     if (!field || !edit->isEdited())
         return;
+    noticeEntry(QString());
     double value = 0;
     QString refusal;
     if (!edit->readAmount(value, refusal)) {
@@ -399,8 +432,10 @@ void BaseTaxPage::onFloatEditFinished() {
 void BaseTaxPage::onStringEditFinished() {
     auto* edit = qobject_cast<StringLineEdit*>(sender());
     CStringField* field = fieldIn(inputStringFields, edit);
-    if (!field)
+    // Moving the focus through the edit is no entry.
+    if (!field || !edit->isModified())
         return;
+    noticeEntry(QString());
     // A partly typed masked number is refused: said, kept while the user is in the edit,
     // and the stored text shown again once they leave it.
     if (edit->isIncomplete()) {
@@ -411,6 +446,7 @@ void BaseTaxPage::onStringEditFinished() {
             showText(edit, *field);
         return;
     }
+    edit->setModified(false);
     const QString text = fitted(edit->text(), *field);
     if (text == field->m_value)
         return;
@@ -422,6 +458,7 @@ void BaseTaxPage::onBoolChanged(int state) {
     CBoolField* field = fieldIn(boolFields, sender());
     if (!field)
         return;
+    noticeEntry(QString());
     const int value = state == Qt::Unchecked ? 0 : 1;
     if (value == field->m_value)
         return;
@@ -431,7 +468,10 @@ void BaseTaxPage::onBoolChanged(int state) {
 
 void BaseTaxPage::onRadioIdClicked(int id) {
     CIntField* field = fieldIn(radioFields, sender());
-    if (!field || id == field->m_value)
+    if (!field)
+        return;
+    noticeEntry(QString());
+    if (id == field->m_value)
         return;
     *field = id;
     documentChanged(field);
@@ -441,6 +481,7 @@ void BaseTaxPage::onDateChanged(const QDate& date) {
     CDateField* field = fieldIn(dateFields, sender());
     if (!field)
         return;
+    noticeEntry(QString());
     const QDate entered = enteredDate(date);
     if (entered == field->m_value)
         return;
@@ -468,8 +509,14 @@ void BaseTaxPage::setWorksheetDialogRunner(DialogRunner runner) { dialogRunner()
 void BaseTaxPage::setEntryNoticeHandler(EntryNotice handler) { entryNoticeHandler() = std::move(handler); }
 
 void BaseTaxPage::noticeEntry(const QString& message) {
+    entryLine() = message;
     if (entryNoticeHandler())
         entryNoticeHandler()(message);
+}
+
+void BaseTaxPage::addEntryNotice(const QString& message) {
+    if (!message.isEmpty())
+        noticeEntry(entryLine().isEmpty() ? message : entryLine() + QStringLiteral("; ") + message);
 }
 
 QString BaseTaxPage::replacedNotice(const QString& line, const QString& entered, const QString& held) {

@@ -24,7 +24,7 @@ QString amountRefusalReason(AmountRefusal refusal) {
         return QCoreApplication::translate("AmountRefusal",
                                            "is beyond what a return can hold (at most 10^12 in magnitude)");
     case AmountRefusal::Negative:
-        return QCoreApplication::translate("AmountRefusal", "is negative, and this line cannot be");
+        return QCoreApplication::translate("AmountRefusal", "is negative, and this line cannot be negative");
     case AmountRefusal::NotWhole:
         return QCoreApplication::translate("AmountRefusal", "is not a whole number");
     }

@@ -80,9 +80,18 @@ public:
     // Amount text as the edits show it: thousands separated, `decimals` places; and back
     // (separators and blanks allowed; an empty text is 0).
     static QString formatAmount(double value, int decimals);
-    // The name of a widget's line in the status line: "Line 63110", or the widget's
-    // accessible name ("Invoice 3 date") for an edit beside no line number.
+    // The name of a widget's line in the status line, as the page shows the line: "Line 63110"
+    // by its return line code; a line without one by its form and what the page shows beside
+    // it ("ON428 line 28", "ON-BEN row 2 months"), the form being the page's formName (the
+    // line's page found among the widget's parents) and left out when that is empty.
     static QString lineName(const QWidget* widget, const CField& field);
+    // The same name for the widget of this page that shows `field` (a radio group by its
+    // first button); a field the page does not show by its code, or the form and field name.
+    QString lineNameOf(const CField& field) const;
+    // The form, and the return, the page is shown for, as the host names them ("ON428",
+    // "Spouse ON428"); empty by default.
+    void setFormName(const QString& name) { m_formName = name; }
+    const QString& formName() const { return m_formName; }
     static bool parseAmount(const QString& text, double& value);
 
     // The host's callbacks: the document changed (after a widget's value was stored into
@@ -96,12 +105,18 @@ public:
     static void setLinkFollowedHandler(LinkFollowed handler);
     static void setWorksheetDialogRunner(DialogRunner runner);
 
-    // One line for the host's status bar saying what became of an entry: refused and why,
-    // replaced by the calculation, a link that opens nothing. The edit widgets and the
-    // worksheet dialogs report through it too; without a handler the line goes nowhere.
+    // One line for the host's status bar saying what became of the last entry: refused and
+    // why, replaced by the calculation, a link that opens nothing. The line is always the
+    // last entry's: each entry the base page takes (an amount, a text, a check box, a radio
+    // answer, a date, a worksheet dialog's OK, a line link) clears it as it finishes, before
+    // anything is said of it; noticeEntry says what the entry has to say in its place (an
+    // empty message clears it); addEntryNotice adds what the recalculation after the entry
+    // has to say, after what the entry said ("; "). The edit widgets and the worksheet
+    // dialogs report through it too; without a handler the line goes nowhere.
     using EntryNotice = std::function<void(const QString& message)>;
     static void setEntryNoticeHandler(EntryNotice handler);
     static void noticeEntry(const QString& message);
+    static void addEntryNotice(const QString& message);
     // The notice of an entry the calculation replaced: "Line 63050: 500.00 was replaced by
     // 1,260.00 from the calculation".
     static QString replacedNotice(const QString& line, const QString& entered, const QString& held);
@@ -148,6 +163,7 @@ private:
 
     int m_nPageNumber = 0;
     QString m_pageName;
+    QString m_formName;
     bool m_bAssociated = false;
     QPointer<QDialog> m_worksheetDialog;
 };

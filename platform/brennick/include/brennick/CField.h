@@ -13,7 +13,7 @@
 constexpr double kLargestAmountMagnitude = 1e12;
 enum class AmountRefusal { None, NotFinite, TooLarge, Negative, NotWhole };
 AmountRefusal amountRefusal(double value, bool mayBeNegative);
-// Why an amount is refused, as said after the amount: "is negative, and this line cannot be".
+// Why an amount is refused, as said after the amount: "is negative, and this line cannot be negative".
 QString amountRefusalReason(AmountRefusal refusal);
 // What a date entered on a line may be, for a page's edit and the host's file alike: a day
 // from the first to the last its line takes (lines without such days take any day). Why a

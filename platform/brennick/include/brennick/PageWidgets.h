@@ -61,6 +61,15 @@ private:
 // number, code box and caption as the page shows them.
 QStringList labelsBeside(const QWidget* widget);
 
+// How the page shows a widget's line: the number of the line or of the code box beside it,
+// or else a caption: a table's cell by its row and its column's head ("row 2 months"), any
+// other widget by the caption beside it, above it or its own. Neither when it shows none.
+struct ShownLine {
+    int number = 0;
+    QString caption;
+};
+ShownLine shownLine(const QWidget* widget);
+
 // Text edit. An input mask makes Qt report the end of editing only for complete input, so an
 // emptied or partly typed masked edit would never report: this edit reports it too (on
 // Return or when it loses the focus), so that a stored text can be cleared and a partial one
