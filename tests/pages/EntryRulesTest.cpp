@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -496,6 +497,38 @@ TEST(MaskedEntry, BusinessNumberTakesTheAsciiDigitsOnly) {
             EXPECT_EQ(notices.notices.front(), entry.notice);
         }
     }
+}
+
+// The edit's menu pastes as ctrl+V does: Arabic-Indic digits from it are refused too.
+TEST(MaskedEntry, BusinessNumberRefusesAPasteFromItsMenu) {
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    shown.form.fld_63270 = CString("111111111");
+    shown.page.GetDataFromDoc();
+    auto* edit = shown.child<StringLineEdit>("fld_63270");
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6\xd9\xa7\xd9\xa8\xd9\xa9"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &menuEvent);
+    QMenu* menu = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shownMenu = qobject_cast<QMenu*>(top); shownMenu && shownMenu->isVisible())
+            menu = shownMenu;
+    ASSERT_NE(menu, nullptr);
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(pasteKey))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    NoticeRecorder notices;
+    paste->trigger();
+    menu->close();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QStringLiteral("111111111"));
+    EXPECT_EQ(QString(shown.form.fld_63270.m_value), QStringLiteral("111111111"));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_TRUE(notices.notices.front().endsWith(QStringLiteral("was refused: this line takes the digits 0 to 9 only")));
 }
 
 // A text cut at its line's length is said, before the entry is stored and recalculated so
