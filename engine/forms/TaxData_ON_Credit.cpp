@@ -62,6 +62,9 @@ TaxData_ON_Credit::TaxData_ON_Credit() : CTaxData_Form(FORM_ON479) {
     ON_REGISTER(fld_63260);
     ON_REGISTER(fld_63265);
     ON_REGISTER(fld_63270);
+    // A business number is filed as nine ASCII digits: a digit of another script would be
+    // written as several bytes and cut by the return line's width.
+    fld_63270.m_bDigitsOnly = true;
     ON_REGISTER(fld_6320);
     ON_REGISTER(fld_OnCredit);
 }

@@ -44,6 +44,11 @@ void setFieldFromJson(CField& field, const Json& value, const QString& path) {
             throw InputError(path, QStringLiteral("a text of %1 characters, more than the %2 this line holds")
                                        .arg(read.size())
                                        .arg(text.m_nMaxLength));
+        const QString refused = refusedCharacter(text, read);
+        if (!refused.isEmpty())
+            throw InputError(path, QStringLiteral("the text \"%1\" holds \"%2\": %3")
+                                       .arg(shownText(read, kShownValueLength), shownText(refused, kShownValueLength),
+                                            characterRefusalReason()));
         text.m_value = read;
         return;
     }

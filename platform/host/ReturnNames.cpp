@@ -42,7 +42,8 @@ QJsonValue fieldValue(const CField& field) {
     case CField::Kind::Percent: return 1000.0;
     case CField::Kind::Int: return 1;
     case CField::Kind::Bool: return true;
-    case CField::Kind::String: return QStringLiteral("A");
+    case CField::Kind::String:
+        return static_cast<const CStringField&>(field).m_bDigitsOnly ? QStringLiteral("1") : QStringLiteral("A");
     case CField::Kind::Date: return QStringLiteral("2021-06-30");
     }
     return QJsonValue();

@@ -103,6 +103,17 @@ TEST(HostInputErrors, EachBadValueIsNamedByItsKeyPath) {
          "a text of 10 characters, more than the 9 this line holds"},
         {R"j({"ontario": {"ON(S12)": {"fld_GSTNumber_2": "123456789RT0001 12345"}}})j", "ontario.ON(S12).fld_GSTNumber_2",
          "a text of 21 characters, more than the 20 this line holds"},
+        // A business number of anything but the ASCII digits, as the page's edit takes no
+        // other: a digit of another script is several bytes, cut by the return line's width.
+        {"{\"ontario\": {\"ON479\": {\"fld_63270\": \"\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6\xd9\xa7\xd9\xa8\xd9\xa9\"}}}",
+         "ontario.ON479.fld_63270", "holds \"\xd9\xa1\": this line takes the digits 0 to 9 only"},
+        {"{\"ontario\": {\"ON479\": {\"fld_63270\": \"123\xef\xbc\x94\xef\xbc\x95\xef\xbc\x96\"}}}",
+         "ontario.ON479.fld_63270", "holds \"\xef\xbc\x94\""},
+        {R"({"ontario": {"ON479": {"fld_63270": "12345678A"}}})", "ontario.ON479.fld_63270",
+         "the text \"12345678A\" holds \"A\": this line takes the digits 0 to 9 only"},
+        {R"({"ontario": {"ON479": {"fld_63270": "1234 5678"}}})", "ontario.ON479.fld_63270", "holds \" \""},
+        {R"({"spouse": {"ontario": {"ON479": {"fld_63270": "-12345678"}}}})", "spouse.ontario.ON479.fld_63270",
+         "holds \"-\""},
         // Day counts no return can have: the days of the year are 1 to 366, each proration
         // count 0 to the days of the year.
         {R"({"federal": {"m_dDaysInYear": 0}})", "federal.m_dDaysInYear", "0 days in the year is outside 1 to 366"},
@@ -361,6 +372,10 @@ TEST(HostInputErrors, TheLimitsOfAmountsAndDayCountsAreAccepted) {
         R"({"federal": {"m_dDaysInYear": 366, "m_dProrateDaysBasic": 366, "m_dProrateDaysResult": 0}})",
         R"({"federal": {"m_dDaysInYear": 1, "m_dProrateDaysBasic": 1, "m_dProrateDaysResult": 1,
                         "m_dProrateDaysParam": 0}})",
+        // A business number not entered, or partly: the form's own check asks for the rest.
+        R"({"ontario": {"ON479": {"fld_63270": ""}}})",
+        R"({"ontario": {"ON479": {"fld_63270": "1234"}}})",
+        R"({"ontario": {"ON479": {"fld_63270": "000000009"}}})",
     };
     for (const char* json : accepted) {
         SCOPED_TRACE(json);

@@ -79,7 +79,7 @@ TEST(HostReturnNames, EachFormHasOneSeedTheHostAccepts) {
         if (seed.first == "ON-BEN") {
             EXPECT_TRUE(seed.second.contains("\"fld_6110\":1000"));
         } else if (seed.first == "ON479") {
-            EXPECT_TRUE(seed.second.contains("\"fld_63270\":\"A\""));
+            EXPECT_TRUE(seed.second.contains("\"fld_63270\":\"1\""));  // a line of digits
         }
     }
 }

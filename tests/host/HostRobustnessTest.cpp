@@ -35,6 +35,8 @@ const double kAmounts[] = {0.0,    0.005,   0.0089,  0.009,     0.0091,   -0.009
                            -5000., 23665.0, 99999.5, 2.1e7 - 0.01, 2.1e7, -2.1e7,  1e9,       -1e12};
 const int kWholeNumbers[] = {-1, 0, 1, 2, 3, 5, 6, 12, 14, 15, 16, 17, 18, 19, 64, 65, 66, 100};
 const char* const kTexts[] = {"", "   ", "A", "Smith & Sons <Ltd>", "123456789012", "Montréal-Nord", "日本語テキスト"};
+// For a line of digits (the business number), which the file refuses any other character.
+const char* const kDigitTexts[] = {"", "0", "1234", "123456789012"};
 const char* const kDates[] = {"", "2021-06-01", "2005-06-02", "1950-01-01", "2021-12-31"};
 const char* const kFederalForms[] = {"Sch5", "Sch2", "Sch9", "Sch11", "Dividend", "T2203", "T691", "T1206"};
 
@@ -111,8 +113,9 @@ public:
         case CField::Kind::Bool: return chance(0.5) ? QJsonValue(chance(0.5)) : QJsonValue(pick(kWholeNumbers));
         case CField::Kind::String: {
             // A text as long as the line holds, at most (the file refuses a longer one).
-            const QString text = QString::fromUtf8(pick(kTexts));
-            const int room = static_cast<const CStringField&>(field).m_nMaxLength;
+            const auto& line = static_cast<const CStringField&>(field);
+            const QString text = QString::fromUtf8(line.m_bDigitsOnly ? pick(kDigitTexts) : pick(kTexts));
+            const int room = line.m_nMaxLength;
             return room > 0 ? text.left(room) : text;
         }
         case CField::Kind::Date: {

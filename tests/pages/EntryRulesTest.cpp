@@ -1,8 +1,10 @@
 // What a page takes, driven as a user drives it: an amount within what a return can hold and
-// never negative, a refused entry said in one status line and kept while the user is in the
-// edit, focus moving through an edit storing nothing, a date typed into a blank date edit,
-// a business number clicked into anywhere, and a worksheet dialog that refuses a bad entry
-// on OK and closes when its page or form goes.
+// never negative, written with thousands separators only between groups of three digits and
+// never cut into another amount, a refused entry said in one status line and kept while the
+// user is in the edit, focus moving through an edit storing nothing, a date typed into a
+// blank date edit, a business number of ASCII digits clicked into anywhere, a text cut at its
+// length said, and a worksheet dialog that refuses a bad entry on OK and closes when its page
+// or form goes.
 #include "PageTestSupport.h"
 
 #include "engine/forms/CTaxData_T1221.h"
@@ -22,8 +24,11 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +38,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,6 +79,24 @@ void pasteAndReturn(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     edit->insert(text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// A real paste: the text on the clipboard, then ctrl+V over the edit's whole text.
+void pasteFromClipboard(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Keys typed one by one, each carrying its character: QTest's key clicks take ASCII only,
+// and a digit of another script is typed as a key with no key code of its own.
+void typeCharacters(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 // --- Amounts: what a return can hold, and no negative line --------------------------------
@@ -130,16 +155,112 @@ TEST(AmountEntry, LeavingARefusedEntryShowsTheStoredAmount) {
     EXPECT_FALSE(notices.notices.empty());
 }
 
-// An amount edit takes no more characters than an amount can have: 10,000 typed characters
-// leave 32.
-TEST(AmountEntry, TakesNoMoreCharactersThanAnAmountHas) {
-    TaxData_ON_Credit form;
-    TaxForm_ON_Credit_tab1 page{1, &form, nullptr};
-    page.associate();
-    auto* edit = childOf<DoubleLineEdit>(page, "fld_pol_contribution");
-    EXPECT_EQ(edit->lineEdit()->maxLength(), 32);
-    edit->lineEdit()->insert(QString(10000, QLatin1Char('9')));
-    EXPECT_EQ(edit->text().size(), 32);
+struct TypedAmount {
+    const char* typed;
+    double stored;          // the amount stored, when the text is one
+    const char* refusal;    // else the status line
+};
+
+// A comma or a blank separates thousands only, between groups of three digits before the
+// decimal point: a decimal comma ("1 234,50" as written in French) is no amount rather than
+// 100 times one, and "1.234,50" no amount rather than 1.2345.
+TEST(AmountEntry, ThousandsSeparatorsOnlyBetweenGroupsOfThreeDigits) {
+    const TypedAmount cases[] = {
+        {"1,234.50", 1234.5, nullptr},
+        {"1 234", 1234, nullptr},
+        {"12,345", 12345, nullptr},
+        {"1 234 567.891", 1234567.891, nullptr},
+        {"$1,234.5", 1234.5, nullptr},
+        {"  987,654  ", 987654, nullptr},
+        {"1,234.", 1234, nullptr},
+        {"1234.5", 1234.5, nullptr},
+        {"1 234,50", 0, R"(Line 63110: "1 234,50" is not an amount)"},
+        {"1.234,50", 0, R"(Line 63110: "1.234,50" is not an amount)"},
+        {"12 34", 0, R"(Line 63110: "12 34" is not an amount)"},
+        {"1,23", 0, R"(Line 63110: "1,23" is not an amount)"},
+        {"1,2345", 0, R"(Line 63110: "1,2345" is not an amount)"},
+        {"1234,567", 0, R"(Line 63110: "1234,567" is not an amount)"},
+        {",123", 0, R"(Line 63110: ",123" is not an amount)"},
+        {"1,234 567", 0, R"(Line 63110: "1,234 567" is not an amount)"},
+        {"1  234", 0, R"(Line 63110: "1  234" is not an amount)"},
+        {"1,234.567,8", 0, R"(Line 63110: "1,234.567,8" is not an amount)"},
+        {"1,000e3", 0, R"(Line 63110: "1,000e3" is not an amount)"},
+    };
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
+    edit->setFocus();
+    for (const TypedAmount& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.form.fld_pol_contribution = 250;
+        shown.page.GetDataFromDoc();
+        NoticeRecorder notices;
+        typeAndReturn(edit->lineEdit(), QString::fromLatin1(c.typed));
+        if (c.refusal) {
+            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, 250.0);
+            ASSERT_EQ(notices.notices.size(), 1u);
+            EXPECT_EQ(notices.notices.front().toStdString(), c.refusal);
+        } else {
+            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, c.stored);
+            EXPECT_TRUE(notices.notices.empty());
+        }
+    }
+    // Where a line may be negative, a leading minus goes before the groups.
+    for (const auto& [text, amount] : {std::pair{"-1,234.50", -1234.5}, std::pair{"-$12 345", -12345.0}}) {
+        double value = 0;
+        EXPECT_TRUE(BaseTaxPage::parseAmount(QString::fromLatin1(text), value)) << text;
+        EXPECT_EQ(value, amount) << text;
+    }
+}
+
+// An amount text longer than an amount can be is refused, never cut into another amount;
+// the blanks a paste brings around an amount do not count. 1,234.567 from the file stays
+// exact through every refusal. Pasted with ctrl+V, as a user does.
+TEST(AmountEntry, ALongTextIsRefusedNotCutIntoAnotherAmount) {
+    const QString tooLong = QStringLiteral(
+        R"(Line 63100: the text is too long for an amount (at most 32 characters, blanks around it aside))");
+    struct Case {
+        QString pasted;
+        double stored;  // 0: refused as too long
+    };
+    const Case cases[] = {
+        {QString(25, QLatin1Char(' ')) + QStringLiteral("12,345.67"), 12345.67},
+        {QString(40, QLatin1Char(' ')) + QStringLiteral("5"), 5},
+        {QStringLiteral("7") + QString(200, QLatin1Char(' ')), 7},
+        {QString(300, QLatin1Char(' ')) + QStringLiteral("5"), 0},
+        {QString(10000, QLatin1Char('9')), 0},
+        {QStringLiteral("1") + QString(40, QLatin1Char('0')), 0},
+        {QStringLiteral("000000000000000000000000000001.50"), 0},  // 33 characters
+    };
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    auto* edit = shown.child<DoubleLineEdit>("fld_63100");
+    edit->setFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.left(50).toStdString());
+        shown.form.fld_63100 = 1234.567;
+        shown.page.GetDataFromDoc();
+        NoticeRecorder notices;
+        pasteFromClipboard(edit->lineEdit(), c.pasted);
+        QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
+        if (c.stored != 0) {
+            EXPECT_EQ(shown.form.fld_63100.m_value, c.stored);
+            EXPECT_TRUE(notices.notices.empty());
+            continue;
+        }
+        EXPECT_EQ(shown.form.fld_63100.m_value, 1234.567);
+        ASSERT_EQ(notices.notices.size(), 1u);
+        EXPECT_EQ(notices.notices.front(), tooLong);
+        EXPECT_LE(edit->text().size(), DoubleLineEdit::kMaxHeldLength);
+    }
+    // 10,000 typed characters: the edit holds no more than its length, and refuses them.
+    NoticeRecorder notices;
+    typeAndReturn(edit->lineEdit(), QString(10000, QLatin1Char('9')));
+    EXPECT_EQ(edit->text().size(), DoubleLineEdit::kMaxHeldLength);
+    EXPECT_EQ(shown.form.fld_63100.m_value, 1234.567);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices.front(), tooLong);
+    // A new amount typed over the cut text is taken.
+    typeAndReturn(edit->lineEdit(), QStringLiteral("42"));
+    EXPECT_EQ(shown.form.fld_63100.m_value, 42.0);
 }
 
 struct PageLine {
@@ -320,6 +441,123 @@ TEST(MaskedEntry, BusinessNumberFromAnyClickAndPartialRefused) {
     shown.child<DoubleLineEdit>("fld_6266")->setFocus();
     EXPECT_EQ(edit->text(), QStringLiteral("123456789"));
     EXPECT_TRUE(changes.fields.empty());
+}
+
+struct BusinessNumberEntry {
+    const char* how;      // "type" or "paste"
+    QString entered;
+    const char* stored;   // what 63270 holds afterwards (it held 111111111)
+    QString notice;
+};
+
+// 63270 takes the ASCII digits 0 to 9 only: a letter, or a digit of another script (which the
+// mask's '9' would take and the return line would file as three or four digits), typed or
+// pasted, is refused and said, and the stored number stays; digits beyond the ninth are said.
+TEST(MaskedEntry, BusinessNumberTakesTheAsciiDigitsOnly) {
+    const QString digitsOnly = QStringLiteral(": this line takes the digits 0 to 9 only");
+    const QString arabic = QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6\xd9\xa7\xd9\xa8\xd9\xa9");
+    const QString fullwidth = QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94\xef\xbc\x95\xef\xbc\x96\xef\xbc\x97\xef\xbc\x98\xef\xbc\x99");
+    const QString devanagari = QString::fromUtf8("\xe0\xa5\xa7\xe0\xa5\xa8\xe0\xa5\xa9\xe0\xa5\xaa\xe0\xa5\xab\xe0\xa5\xac\xe0\xa5\xad\xe0\xa5\xae\xe0\xa5\xaf");
+    const BusinessNumberEntry entries[] = {
+        {"type", QStringLiteral("ABCDEFGHI"), "111111111", QStringLiteral(R"(Line 63270: "A" was refused)") + digitsOnly},
+        {"type", arabic, "111111111", QStringLiteral("Line 63270: \"") + arabic.left(1) + "\" was refused" + digitsOnly},
+        {"type", QStringLiteral("1234A56789"), "111111111", QStringLiteral(R"(Line 63270: "A" was refused)") + digitsOnly},
+        {"paste", fullwidth, "111111111", QStringLiteral("Line 63270: \"") + fullwidth.left(1) + "\" was refused" + digitsOnly},
+        {"paste", devanagari, "111111111", QStringLiteral("Line 63270: \"") + devanagari.left(1) + "\" was refused" + digitsOnly},
+        {"paste", QStringLiteral("12a4567890"), "111111111", QStringLiteral(R"(Line 63270: "a" was refused)") + digitsOnly},
+        {"paste", QStringLiteral("123 456 789"), "111111111", QStringLiteral(R"(Line 63270: " " was refused)") + digitsOnly},
+        {"type", QStringLiteral("1234567890"), "123456789",
+         QStringLiteral("Line 63270: the text was cut at 9 characters, the most this line holds")},
+        {"paste", QStringLiteral("9876543210"), "987654321",
+         QStringLiteral("Line 63270: the text was cut at 9 characters, the most this line holds")},
+        {"paste", QStringLiteral("123456789"), "123456789", QString()},
+    };
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    auto* edit = shown.child<StringLineEdit>("fld_63270");
+    for (const BusinessNumberEntry& entry : entries) {
+        SCOPED_TRACE(entry.entered.toStdString());
+        shown.form.fld_63270 = CString("111111111");
+        shown.page.GetDataFromDoc();
+        edit->setFocus();
+        NoticeRecorder notices;
+        if (std::string(entry.how) == "paste") {
+            pasteFromClipboard(edit, entry.entered);
+        } else {
+            edit->selectAll();
+            typeCharacters(edit, entry.entered);
+        }
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(edit->hasFocus());
+        EXPECT_EQ(QString(shown.form.fld_63270.m_value), QString::fromLatin1(entry.stored));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(entry.stored));
+        if (entry.notice.isEmpty()) {
+            EXPECT_TRUE(notices.notices.empty());
+        } else {
+            ASSERT_EQ(notices.notices.size(), 1u);
+            EXPECT_EQ(notices.notices.front(), entry.notice);
+        }
+    }
+}
+
+// The edit's menu pastes as ctrl+V does: Arabic-Indic digits from it are refused too.
+TEST(MaskedEntry, BusinessNumberRefusesAPasteFromItsMenu) {
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    shown.form.fld_63270 = CString("111111111");
+    shown.page.GetDataFromDoc();
+    auto* edit = shown.child<StringLineEdit>("fld_63270");
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6\xd9\xa7\xd9\xa8\xd9\xa9"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &menuEvent);
+    QMenu* menu = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shownMenu = qobject_cast<QMenu*>(top); shownMenu && shownMenu->isVisible())
+            menu = shownMenu;
+    ASSERT_NE(menu, nullptr);
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(pasteKey))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    NoticeRecorder notices;
+    paste->trigger();
+    menu->close();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QStringLiteral("111111111"));
+    EXPECT_EQ(QString(shown.form.fld_63270.m_value), QStringLiteral("111111111"));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_TRUE(notices.notices.front().endsWith(QStringLiteral("was refused: this line takes the digits 0 to 9 only")));
+}
+
+// A text cut at its line's length is said, before the entry is stored and recalculated so
+// that the recalculation's own notices follow it: a 10,000-character paste into an ON-BEN
+// address keeps its first 80 characters; a text that fits says nothing.
+TEST(TextEntry, ATextCutAtItsLengthIsSaid) {
+    ShownPage<TaxForm_ON_BEN_tab2, TaxData_ON_BEN> shown;
+    auto* edit = shown.child<StringLineEdit>("fld_addr_1");
+    edit->setFocus();
+    NoticeRecorder notices;
+    std::vector<size_t> noticesAtChange;
+    BaseTaxPage::setDocumentChangedHandler(
+        [&](BaseTaxPage&, CField*) { noticesAtChange.push_back(notices.notices.size()); });
+    QString address = QStringLiteral("12 Queen Street West, Toronto ");
+    while (address.size() < 10000)
+        address += address;
+    pasteFromClipboard(edit, address.left(10000));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(QString(shown.form.fld_addr_1.m_value), address.left(80));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices.front(),
+              QStringLiteral("Row 1 address: the text was cut at 80 characters, the most this line holds"));
+    EXPECT_EQ(noticesAtChange, std::vector<size_t>{1});
+
+    pasteFromClipboard(edit, QStringLiteral("1 Bay Street"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(QString(shown.form.fld_addr_1.m_value), QStringLiteral("1 Bay Street"));
+    EXPECT_EQ(notices.notices.size(), 1u);
+    BaseTaxPage::setDocumentChangedHandler(nullptr);
 }
 
 // --- Worksheet dialogs ---------------------------------------------------------------------

@@ -474,12 +474,13 @@ TEST_P(PageContract, EveryInputAmountRefusesWhatNoLineHolds) {
             EXPECT_TRUE(notice.startsWith(BaseTaxPage::lineName(edit, *field) + ":")) << notice.toStdString();
             EXPECT_FALSE(notice.contains(QStringLiteral("fld_"))) << notice.toStdString();
         }
-        EXPECT_EQ(edit->lineEdit()->maxLength(), DoubleLineEdit::kMaxTextLength) << name.toStdString();
+        EXPECT_EQ(edit->lineEdit()->maxLength(), DoubleLineEdit::kMaxHeldLength) << name.toStdString();
     }
 }
 
 // Every input text edit takes no more characters than its field holds: a text typed past
-// that length is not cut off unseen when it is stored, the stored text is the one shown.
+// that length is not cut off unseen when it is stored, the stored text is the one shown,
+// and the status line says where it was cut.
 TEST_P(PageContract, EveryInputTextTakesNoMoreThanItsFieldHolds) {
     const PageCase& row = GetParam();
     auto form = row.makeForm();
@@ -490,9 +491,15 @@ TEST_P(PageContract, EveryInputTextTakesNoMoreThanItsFieldHolds) {
         const CStringField* field = page->inputStringFields.at(edit);
         if (field->m_nMaxLength <= 0 || !edit->inputMask().isEmpty())
             continue;
+        NoticeRecorder notices;
         typeAndReturn(edit, QString(field->m_nMaxLength + 5, QLatin1Char('A')));
         EXPECT_EQ(edit->text().size(), field->m_nMaxLength) << name.toStdString();
         EXPECT_EQ(QString(field->m_value), edit->text()) << name.toStdString();
+        ASSERT_EQ(notices.notices.size(), 1u) << name.toStdString();
+        EXPECT_EQ(notices.notices.front(),
+                  QStringLiteral("%1: the text was cut at %2 characters, the most this line holds")
+                      .arg(BaseTaxPage::lineName(edit, *field))
+                      .arg(field->m_nMaxLength));
     }
 }
 

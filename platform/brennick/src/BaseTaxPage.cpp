@@ -390,12 +390,22 @@ QString BaseTaxPage::formatAmount(double value, int decimals) {
     return text;
 }
 
+// A comma or a blank separates thousands only: between groups of three digits before the
+// decimal point, one kind of separator in an amount ("1,234.50", "1 234 567"). Removed
+// wherever it stood, a decimal comma ("1 234,50" as written in French) would make the amount
+// a hundred times larger, and "1.234,50" a thousand times smaller.
 bool BaseTaxPage::parseAmount(const QString& text, double& value) {
     QString plain = text;
-    plain.remove(QLatin1Char(',')).remove(QLatin1Char(' ')).remove(QLatin1Char('$'));
+    plain = plain.remove(QLatin1Char('$')).trimmed();
     if (plain.isEmpty()) {
         value = 0;
         return true;
+    }
+    if (plain.contains(QLatin1Char(',')) || plain.contains(QLatin1Char(' '))) {
+        static const QRegularExpression grouped(QStringLiteral("^[-+]?[0-9]{1,3}([, ])[0-9]{3}(\\1[0-9]{3})*(\\.[0-9]*)?$"));
+        if (!grouped.match(plain).hasMatch())
+            return false;
+        plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
     }
     bool ok = false;
     const double parsed = QLocale::c().toDouble(plain, &ok);
@@ -432,10 +442,22 @@ void BaseTaxPage::onFloatEditFinished() {
 void BaseTaxPage::onStringEditFinished() {
     auto* edit = qobject_cast<StringLineEdit*>(sender());
     CStringField* field = fieldIn(inputStringFields, edit);
-    // Moving the focus through the edit is no entry.
-    if (!field || !edit->isModified())
+    if (!field)
+        return;
+    const StringLineEdit::EntryNotes notes = edit->takeEntryNotes();
+    // Moving the focus through the edit is no entry; typing whose every character was refused
+    // or cut off is one, though it changed nothing.
+    if (!edit->isModified() && notes.refused.isEmpty() && !notes.cut)
         return;
     noticeEntry(QString());
+    // A character the line cannot take was refused as it was typed or pasted: the entry is
+    // not what the user meant, and the stored text is shown again.
+    if (!notes.refused.isEmpty()) {
+        noticeEntry(tr("%1: \"%2\" was refused: %3").arg(lineName(edit, *field), notes.refused,
+                                                       characterRefusalReason()));
+        showText(edit, *field);
+        return;
+    }
     // A partly typed masked number is refused: said, kept while the user is in the edit,
     // and the stored text shown again once they leave it.
     if (edit->isIncomplete()) {
@@ -447,6 +469,10 @@ void BaseTaxPage::onStringEditFinished() {
         return;
     }
     edit->setModified(false);
+    if (notes.cut)
+        noticeEntry(tr("%1: the text was cut at %2 characters, the most this line holds")
+                        .arg(lineName(edit, *field))
+                        .arg(edit->maxLength()));
     const QString text = fitted(edit->text(), *field);
     if (text == field->m_value)
         return;

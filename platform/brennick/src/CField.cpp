@@ -43,6 +43,25 @@ QString dateRangeReason(const QDate& first, const QDate& last) {
         .arg(first.toString(format), last.toString(format));
 }
 
+QString refusedCharacter(const CStringField& field, const QString& text) {
+    return field.m_bDigitsOnly ? firstNonDigit(text) : QString();
+}
+
+QString firstNonDigit(const QString& text) {
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            continue;
+        const bool pair = ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return QString();
+}
+
+QString characterRefusalReason() {
+    return QCoreApplication::translate("TextRefusal", "this line takes the digits 0 to 9 only");
+}
+
 template <typename T>
 static void copyIfSame(T& to, const CField& from) {
     if (auto* same = dynamic_cast<const T*>(&from))

@@ -4,12 +4,18 @@
 #include <brennick/PpgWizardPage.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -17,6 +23,7 @@
 #include <QStyleOptionComboBox>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,10 +118,12 @@ DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QWidget(parent), m_edit(new QL
     box->setSpacing(0);
     box->addWidget(m_edit);
     m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_edit->setMaxLength(kMaxTextLength);
+    m_edit->setMaxLength(kMaxHeldLength);
     // Wide enough for any amount of a return, so that no digit is ever cut off.
     m_edit->setMinimumWidth(widestAmountWidth(*m_edit) + kEditMargins);
     setFocusProxy(m_edit);
+    // The edit rejects input only beyond its length (it has no mask or validator).
+    connect(m_edit, &QLineEdit::inputRejected, this, [this] { m_cutText = m_edit->text(); });
     connect(m_edit, &QLineEdit::editingFinished, this, &DoubleLineEdit::editingFinished);
 }
 
@@ -143,10 +152,14 @@ bool DoubleLineEdit::eventFilter(QObject* watched, QEvent* event) {
 
 QString DoubleLineEdit::text() const { return m_edit->text(); }
 
-void DoubleLineEdit::setText(const QString& text) { m_edit->setText(text); }
+void DoubleLineEdit::setText(const QString& text) {
+    m_cutText = QString();
+    m_edit->setText(text);
+}
 
 // A text already shown is not set again: setting it lays the text out anew.
 void DoubleLineEdit::showAmount(double value) {
+    m_cutText = QString();
     m_shownText = BaseTaxPage::formatAmount(value, decimals);
     if (m_edit->text() != m_shownText)
         m_edit->setText(m_shownText);
@@ -155,7 +168,12 @@ void DoubleLineEdit::showAmount(double value) {
 bool DoubleLineEdit::isEdited() const { return m_edit->text() != m_shownText; }
 
 bool DoubleLineEdit::readAmount(double& value, QString& refusal) const {
-    const QString typed = m_edit->text();
+    const QString typed = m_edit->text().trimmed();
+    if (typed.size() > kMaxTextLength || (!m_cutText.isNull() && m_edit->text() == m_cutText)) {
+        refusal = tr("the text is too long for an amount (at most %1 characters, blanks around it aside)")
+                      .arg(kMaxTextLength);
+        return false;
+    }
     double parsed = 0;
     AmountRefusal why =
         BaseTaxPage::parseAmount(typed, parsed) ? amountRefusal(parsed, false) : AmountRefusal::NotFinite;
@@ -280,25 +298,104 @@ ShownLine shownLine(const QWidget* widget) {
     return {};
 }
 
+StringLineEdit::StringLineEdit(QWidget* parent) : QLineEdit(parent) {
+    // A masked edit also rejects a character its mask does not take; its cut is noted in
+    // admits(). A plain edit rejects input only beyond its length.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (inputMask().isEmpty())
+            m_notes.cut = true;
+    });
+}
+
+StringLineEdit::EntryNotes StringLineEdit::takeEntryNotes() {
+    EntryNotes notes = m_notes;
+    m_notes = EntryNotes();
+    return notes;
+}
+
+bool StringLineEdit::admits(const QString& inserted) {
+    if (m_digitsOnly) {
+        const QString refused = firstNonDigit(inserted);
+        if (!refused.isEmpty()) {
+            if (m_notes.refused.isEmpty())
+                m_notes.refused = refused;
+            return false;
+        }
+    }
+    // A masked edit types over its text from the cursor (or the selection's start) and drops
+    // what goes beyond its last position.
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (!inputMask().isEmpty() && from + inserted.size() > maxLength())
+        m_notes.cut = true;
+    return true;
+}
+
+void StringLineEdit::pasteAdmitted() {
+    if (admits(QGuiApplication::clipboard()->text()))
+        paste();
+}
+
 bool StringLineEdit::isIncomplete() const {
     return !inputMask().isEmpty() && !text().isEmpty() && !hasAcceptableInput();
 }
 
-void StringLineEdit::reportUnacceptedMaskedText() {
-    if (!inputMask().isEmpty() && !hasAcceptableInput())
+// Qt reports the end of editing only for acceptable input the user changed: an entry whose
+// characters were all refused changed nothing, and is reported here too, once its notes wait.
+void StringLineEdit::reportUnreportedEntry() {
+    if ((!inputMask().isEmpty() && !hasAcceptableInput()) || !m_notes.refused.isEmpty() || m_notes.cut)
         emit editingFinished();
 }
 
 void StringLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
-        reportUnacceptedMaskedText();
+        reportUnreportedEntry();
+}
+
+// The standard menu's Paste is found by its shortcut, shown after a tab in its text.
+void StringLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(pasteKey)) {
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+            connect(action, &QAction::triggered, this, &StringLineEdit::pasteAdmitted);
+        }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void StringLineEdit::dropEvent(QDropEvent* event) {
+    if (event->mimeData()->hasText() && !admits(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void StringLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!admits(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void StringLineEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool typesText = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar ch) {
+        return ch.isPrint() || ch.isSurrogate();
+    });
+    const bool refused = isReadOnly() ? false
+                         : event->matches(QKeySequence::Paste) ? !admits(QGuiApplication::clipboard()->text())
+                                                               : typesText && !admits(typed);
+    if (refused) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        reportUnacceptedMaskedText();
+        reportUnreportedEntry();
 }
 
 // A click into the blanks of an empty mask would put the cursor where it fell, and every
@@ -307,6 +404,17 @@ void StringLineEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (!inputMask().isEmpty() && text().isEmpty())
         setCursorPosition(0);
+}
+
+// The middle button pastes the selection of the window system where it has one.
+void StringLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection() &&
+        !admits(clipboard->text(QClipboard::Selection))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 // The edit holds a date alone: in UTC it needs no time zone, so that no date it shows makes

@@ -22,6 +22,17 @@ QString amountRefusalReason(AmountRefusal refusal);
 bool dateWithin(const QDate& date, const QDate& first, const QDate& last);
 QString dateRangeReason(const QDate& first, const QDate& last);
 
+class CStringField;
+// What a text entered on a line may hold, for a page's edit and the host's file alike: a line
+// of digits (a business number) takes the ASCII digits 0 to 9 and nothing else, no digit of
+// another script. Answers the first character of the text the line cannot take (a character
+// beyond the Basic Multilingual Plane whole), or an empty text when the line takes them all.
+QString refusedCharacter(const CStringField& field, const QString& text);
+// The first character of a text that is not one of the ASCII digits 0 to 9, as above.
+QString firstNonDigit(const QString& text);
+// Why such a character is refused: "this line takes the digits 0 to 9 only".
+QString characterRefusalReason();
+
 class CField {
 public:
     enum class Kind { Float, Percent, Int, Bool, String, Date };
@@ -151,6 +162,8 @@ public:
 
     CString m_value;
     int m_nMaxLength;
+    // The line holds digits only (refusedCharacter); the model sets it for such a line.
+    bool m_bDigitsOnly = false;
 };
 
 class CDateField : public CField {
