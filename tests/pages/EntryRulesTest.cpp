@@ -185,6 +185,10 @@ TEST(AmountEntry, ThousandsSeparatorsOnlyBetweenGroupsOfThreeDigits) {
         {"1  234", 0, R"(Line 63110: "1  234" is not an amount)"},
         {"1,234.567,8", 0, R"(Line 63110: "1,234.567,8" is not an amount)"},
         {"1,000e3", 0, R"(Line 63110: "1,000e3" is not an amount)"},
+        {"1,234$", 1234, nullptr},
+        {"1$234", 0, R"(Line 63110: "1$234" is not an amount)"},
+        {"$$5", 0, R"(Line 63110: "$$5" is not an amount)"},
+        {"5$$", 0, R"(Line 63110: "5$$" is not an amount)"},
     };
     ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
     auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");

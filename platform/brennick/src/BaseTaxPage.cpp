@@ -393,10 +393,19 @@ QString BaseTaxPage::formatAmount(double value, int decimals) {
 // A comma or a blank separates thousands only: between groups of three digits before the
 // decimal point, one kind of separator in an amount ("1,234.50", "1 234 567"). Removed
 // wherever it stood, a decimal comma ("1 234,50" as written in French) would make the amount
-// a hundred times larger, and "1.234,50" a thousand times smaller.
+// a hundred times larger, and "1.234,50" a thousand times smaller. A dollar sign stands once,
+// before the amount (after its sign) or after it: "1$234" is no amount of 1,234.
 bool BaseTaxPage::parseAmount(const QString& text, double& value) {
-    QString plain = text;
-    plain = plain.remove(QLatin1Char('$')).trimmed();
+    QString plain = text.trimmed();
+    const QChar dollar = QLatin1Char('$');
+    const int sign = plain.startsWith(QLatin1Char('-')) || plain.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (plain.endsWith(dollar))
+        plain.chop(1);
+    else if (plain.midRef(sign).startsWith(dollar))
+        plain.remove(sign, 1);
+    if (plain.contains(dollar))
+        return false;
+    plain = plain.trimmed();
     if (plain.isEmpty()) {
         value = 0;
         return true;
