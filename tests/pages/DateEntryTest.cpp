@@ -11,14 +11,21 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -205,6 +212,114 @@ TEST(DateEntryTyped, OverAStoredDate) {
     EXPECT_TRUE(edit->isBlank());
     EXPECT_FALSE(shown.form.fld_date_1.m_value.isValid());
     EXPECT_EQ(shown.changes.fields.size(), 2u);
+}
+
+struct EditedDate {
+    const char* how;
+    QDate before;  // invalid: blank
+    std::function<void(StyledDateEdit*)> edit;
+    bool leaveByHiding;  // the page hidden while the user is in the edit (its tab left), else Return
+    QDate stored;
+    const char* notice;  // the status line of a refusal
+};
+
+void commitFromInputMethod(StyledDateEdit* edit, const char* text) {
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(edit, &event);
+}
+
+// A click into the edit's text, right of its end: the cursor goes after a blank date's blank.
+void clickInto(StyledDateEdit* edit) {
+    auto* text = edit->findChild<QLineEdit*>();
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(text->width() / 2, text->height() / 2));
+}
+
+// Pastes a text at the cursor or over the selection through the edit's context menu.
+void pasteFromMenu(StyledDateEdit* edit, const char* text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(pasteKey))
+                action->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+}
+
+// However the text of a blank date or of a stored 2021/03/03 is changed (cut and typed again, a
+// character beyond the Basic Multilingual Plane typed, the menu's Paste, an input method's text)
+// it is read as typed when the entry finishes, by Return or by the page being hidden while the
+// user is still in the edit.
+TEST(DateEntryTyped, EveryWayOfChangingTheTextIsReadAsTyped) {
+    const EditedDate cases[] = {
+        {"cut, typed, page hidden", QDate(2021, 3, 3),
+         [](StyledDateEdit* edit) {
+             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+             QTest::keyClicks(edit, QStringLiteral("2021/06/15"));
+         },
+         true, QDate(2021, 6, 15), nullptr},
+        {"cut, page hidden", QDate(2021, 3, 3),
+         [](StyledDateEdit* edit) {
+             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+         },
+         true, QDate(), nullptr},
+        {"emoji, page hidden", QDate(2021, 3, 3),
+         [](StyledDateEdit* edit) {
+             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("\U0001F600"), Qt::NoModifier);
+         },
+         true, QDate(2021, 3, 3), R"(Row 4 date on final invoice: "??" is not a date in the format yyyy/MM/dd)"},
+        {"menu Paste, Return", QDate(),
+         [](StyledDateEdit* edit) {
+             clickInto(edit);
+             pasteFromMenu(edit, "2021/06/15");
+         },
+         false, QDate(2021, 6, 15), nullptr},
+        {"menu Paste, page hidden", QDate(2021, 3, 3),
+         [](StyledDateEdit* edit) {
+             edit->selectAll();
+             pasteFromMenu(edit, "15/06/2021");
+         },
+         true, QDate(2021, 3, 3), R"(Row 4 date on final invoice: "15/06/2021" is not a date in the format yyyy/MM/dd)"},
+        {"input method, Return", QDate(),
+         [](StyledDateEdit* edit) {
+             clickInto(edit);
+             commitFromInputMethod(edit, "2021/06/15");
+         },
+         false, QDate(2021, 6, 15), nullptr},
+        {"input method, page hidden", QDate(),
+         [](StyledDateEdit* edit) {
+             clickInto(edit);
+             commitFromInputMethod(edit, "2021/6/5");
+         },
+         true, QDate(), R"(Row 4 date on final invoice: "2021/6/5" is not a date in the format yyyy/MM/dd)"},
+    };
+    for (const EditedDate& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScrolledSch12 shown;
+        shown.store(4, c.before);
+        StyledDateEdit* edit = shown.date(4);
+        edit->setFocus(Qt::TabFocusReason);
+        c.edit(edit);
+        if (c.leaveByHiding)
+            shown.page->hide();
+        else
+            QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(shown.form.fld_date_4.m_value, c.stored);
+        QStringList notices;
+        for (const QString& notice : shown.notices.notices)
+            notices << notice;
+        EXPECT_EQ(notices.join('\n').toStdString(), c.notice ? c.notice : "");
+        if (c.leaveByHiding) {
+            EXPECT_EQ(edit->text().trimmed(), c.stored.isValid() ? c.stored.toString("yyyy/MM/dd") : QString());
+        }
+    }
 }
 
 // --- The tax year ---------------------------------------------------------------------------

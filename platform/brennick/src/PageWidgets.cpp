@@ -522,7 +522,10 @@ void StyledDateEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void StyledDateEdit::keyPressEvent(QKeyEvent* event) {
-    const bool text = !event->text().isEmpty() && event->text().front().isPrint() &&
+    // A character beyond the Basic Multilingual Plane comes as a surrogate pair, whose first
+    // half is no printable character of its own.
+    const QChar first = event->text().isEmpty() ? QChar() : event->text().front();
+    const bool text = (first.isPrint() || first.isSurrogate()) &&
                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool clearing = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
     if (!m_typing && clearing && !isBlank() && lineEdit()->selectedText() == lineEdit()->text()) {
@@ -531,7 +534,10 @@ void StyledDateEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool typesText = text || event->matches(QKeySequence::Paste);
-    if (!m_typing && (typesText || clearing))
+    // Cutting, undoing and redoing change the text as typing does.
+    const bool editsText = clearing || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo) ||
+                           event->matches(QKeySequence::Redo);
+    if (!m_typing && (typesText || editsText))
         beginTyping(typesText);
     if (m_typing) {
         switch (event->key()) {
@@ -557,6 +563,25 @@ void StyledDateEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QDateTimeEdit::keyPressEvent(event);
+}
+
+// The menu's Paste, Cut, Undo and Delete change the text as typing does.
+void StyledDateEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_typing)
+        beginTyping(false);
+    QDateTimeEdit::contextMenuEvent(event);
+}
+
+// Text from an input method is typed text too. The spin box hands it to its line edit in
+// its event() rather than through inputMethodEvent().
+bool StyledDateEdit::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethod) {
+        if (!m_typing && !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
+            beginTyping(true);
+        if (m_typing)
+            return static_cast<QObject*>(lineEdit())->event(event);
+    }
+    return QDateTimeEdit::event(event);
 }
 
 bool StyledDateEdit::onCalendarButton(const QPoint& pos) const {

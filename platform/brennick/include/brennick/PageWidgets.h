@@ -137,7 +137,8 @@ public:
 };
 
 // Date edit. A date not entered shows blank: the edit's minimum date stands for it. What the
-// user types is taken as typed: the text is read when the entry is finished (Return, or leaving
+// user types is taken as typed, and so is a text cut, pasted (by key or from the edit's menu) or
+// given by an input method: the text is read when the entry is finished (Return, or leaving
 // the edit) and becomes the date it spells in the edit's format, or is refused (dateRefused,
 // with why) and stays while the user is in the edit; leaving it shows the stored date again.
 // Deleting the whole text clears the date. An edit may take the days of a range only
@@ -166,6 +167,8 @@ signals:
     void dateRefused(const QString& refusal);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
