@@ -6,9 +6,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
-#include <QCoreApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QGridLayout>
