@@ -79,6 +79,7 @@ const std::map<std::string, PageNames>& namedLines() {
           {{"fld_id_1", "T1221 row 1 identification Number"},
            {"fld_exp_10", "T1221 row 10 enter the amount of qualifying expenses"},
            {"fld_address", "T1221 address"},
+           {"fld_SIN", "T1221 S.I.N."},
            {"fld_exp_total", "T1221 total - Enter this amount on line 63220 of Form ON 479"}}}},
         {"TaxForm_ON_BEN_tab1",
          {"ON-BEN",

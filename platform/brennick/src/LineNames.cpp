@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Whether a layout item is the widget, or a layout holding it (a row of radio buttons).
@@ -101,7 +103,7 @@ QStringList labelsBeside(const QWidget* widget) {
 namespace {
 
 // A caption as a name within a status line: its first letter small unless the word is
-// written in capitals ("GST/HST No."), without a closing colon, question mark or a
+// written in capitals ("GST/HST No.", "S.I.N."), without a closing colon, question mark or a
 // sentence's full stop (not an abbreviation's: "No."), and at most some sixty characters,
 // cut at a word.
 QString captionName(QString caption) {
@@ -118,7 +120,9 @@ QString captionName(QString caption) {
         const int cut = caption.lastIndexOf(QLatin1Char(' '), kLongest);
         caption = caption.left(cut > 0 ? cut : kLongest) + QStringLiteral("...");
     }
-    if (caption.size() > 1 && caption[0].isUpper() && !caption[1].isUpper())
+    const QString firstWord = caption.section(QLatin1Char(' '), 0, 0);
+    const bool capitals = std::any_of(firstWord.begin() + 1, firstWord.end(), [](QChar ch) { return ch.isUpper(); });
+    if (caption.size() > 1 && caption[0].isUpper() && !capitals)
         caption[0] = caption[0].toLower();
     return caption;
 }
