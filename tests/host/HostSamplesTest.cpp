@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -246,20 +245,26 @@ TEST(HostSamples, ANewcomersDateOfEntryGivesTheDayCounts) {
 
 // A file that states the days of the year has the counts it does not state derived from
 // them (the days resident, the whole year for a full-year resident), and every proration is
-// taken against them: the basic amount 10,880 / D x Nb, the disability amount 8,790 / D x Nr,
-// and the age amount's maximum 5,312 and base income 39,546 by Np and then by Nr, with 15% of
-// the net income of 30,000 above that base taken once (a filer of 70).
+// taken against them. The amounts are worked by hand for a filer of 70 with a net income of
+// 40,000: the basic amount 10,880 / D x Nb, the disability amount 8,790 / D x Nr, and the age
+// amount's maximum 5,312 and base income 39,546 each taken x Np / D x Nr / D, less 15% of the
+// net income above that base. For a full year, 5,312 - 15% x (40,000 - 39,546) = 5,243.90; an
+// entry on March 31 in a year of 364 days (276 / 364): 4,027.78 - 15% x (40,000 - 29,985.43)
+// = 2,525.59; a departure on August 27 in a year of 366 (239 / 366): 3,468.77 - 15% x
+// (40,000 - 25,823.75) = 1,342.33; parameters of 200 days (200 / 364): 2,918.68 - 15% x
+// (40,000 - 21,728.57) = 177.97.
 TEST(HostSamples, TheDaysOfTheYearAFileStatesGiveTheCountsItDoesNotState) {
     struct Case {
         const char* federal;
         double basic, result, param, daysInYear;
+        double basicAmount, ageAmount, disabilityAmount;
     };
     const Case cases[] = {
-        {R"("m_dDaysInYear": 364)", 364, 364, 364, 364},
-        {R"("m_dDaysInYear": 364, "m_dateOfEntry": "2021-03-31")", 276, 276, 364, 364},
-        {R"("m_dDaysInYear": 366, "m_dateOfDeparture": "2021-08-27")", 239, 239, 366, 366},
-        {R"("m_dDaysInYear": 366)", 366, 366, 366, 366},
-        {R"("m_dDaysInYear": 364, "m_dProrateDaysParam": 200)", 364, 364, 200, 364},
+        {R"("m_dDaysInYear": 364)", 364, 364, 364, 364, 10880.00, 5243.90, 8790.00},
+        {R"("m_dDaysInYear": 364, "m_dateOfEntry": "2021-03-31")", 276, 276, 364, 364, 8249.67, 2525.59, 6664.95},
+        {R"("m_dDaysInYear": 366, "m_dateOfDeparture": "2021-08-27")", 239, 239, 366, 366, 7104.70, 1342.33, 5739.92},
+        {R"("m_dDaysInYear": 366)", 366, 366, 366, 366, 10880.00, 5243.90, 8790.00},
+        {R"("m_dDaysInYear": 364, "m_dProrateDaysParam": 200)", 364, 364, 200, 364, 10880.00, 177.97, 8790.00},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -267,7 +272,7 @@ TEST(HostSamples, TheDaysOfTheYearAFileStatesGiveTheCountsItDoesNotState) {
         SCOPED_TRACE(c.federal);
         QFile file(dir.filePath("days.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QByteArray(R"({"federal": {"m_nAge": 70, "m_dLine23600": 30000, "m_dLine26000": 30000,
+        file.write(QByteArray(R"({"federal": {"m_nAge": 70, "m_dLine23600": 40000, "m_dLine26000": 40000,
                                  "m_bClaimDisabilityAmount": true, )") +
                    c.federal + "}}");
         file.close();
@@ -279,13 +284,11 @@ TEST(HostSamples, TheDaysOfTheYearAFileStatesGiveTheCountsItDoesNotState) {
         EXPECT_EQ(federal.value("m_dProrateDaysResult").toDouble(), c.result);
         EXPECT_EQ(federal.value("m_dProrateDaysParam").toDouble(), c.param);
         EXPECT_EQ(federal.value("m_dDaysInYear").toDouble(), c.daysInYear);
-        const double d = c.daysInYear;
-        const auto ageLimit = [&](double limit) { return limit / d * c.param / d * c.result; };
-        const double ageAmount = std::max(0.0, ageLimit(5312) - 0.15 * std::max(0.0, 30000 - ageLimit(39546)));
+        // To the cent.
         const QJsonObject on428 = report.value("forms").toObject().value("ON428").toObject();
-        EXPECT_NEAR(on428.value("fld_5804").toDouble(), 10880 / d * c.basic, 0.005);
-        EXPECT_NEAR(on428.value("fld_AgeAmount").toDouble(), ageAmount, 0.005);
-        EXPECT_NEAR(on428.value("fld_DisabilityAmt").toDouble(), 8790 / d * c.result, 0.005);
+        EXPECT_NEAR(on428.value("fld_5804").toDouble(), c.basicAmount, 0.01);
+        EXPECT_NEAR(on428.value("fld_AgeAmount").toDouble(), c.ageAmount, 0.01);
+        EXPECT_NEAR(on428.value("fld_DisabilityAmt").toDouble(), c.disabilityAmount, 0.01);
     }
 }
 

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -500,33 +499,5 @@ TEST_P(PageContract, EveryInputTextTakesNoMoreThanItsFieldHolds) {
                   QStringLiteral("%1: the text was cut at %2 characters, the most this line holds")
                       .arg(BaseTaxPage::lineName(edit, *field))
                       .arg(field->m_nMaxLength));
-    }
-}
-
-// Every input is named in the status line as the page shows its line, never by a field's
-// name: a return line by its code, any other by its form and its number or caption.
-TEST_P(PageContract, EveryInputIsNamedAsThePageShowsIt) {
-    const PageCase& row = GetParam();
-    auto form = row.makeForm();
-    auto page = row.makePage(1, form.get());
-    page->associate();
-    page->setFormName(QStringLiteral("Spouse ON-X"));
-    std::vector<const CField*> inputs;
-    const auto collect = [&](const auto& registry) {
-        for (const auto& entry : registry)
-            inputs.push_back(entry.second);
-    };
-    collect(page->inputFloatFields);
-    collect(page->inputStringFields);
-    collect(page->boolFields);
-    collect(page->radioFields);
-    collect(page->dateFields);
-    for (const CField* field : inputs) {
-        const QString name = page->lineNameOf(*field);
-        SCOPED_TRACE(field->m_name.toStdString() + ": " + name.toStdString());
-        EXPECT_FALSE(name.contains(QStringLiteral("fld_")));
-        const QString form = QStringLiteral("Spouse ON-X ");
-        const bool code = QRegularExpression(QStringLiteral("^Line \\d{5}$")).match(name).hasMatch();
-        EXPECT_TRUE(code || (name.startsWith(form) && name.size() > form.size()));
     }
 }

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Whether a layout item is the widget, or a layout holding it (a row of radio buttons).
@@ -61,11 +63,24 @@ QLabel* labelAt(const QGridLayout& grid, int row, int column) {
     return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
 }
 
-// The widget of a cell when it is of the same class as `like` (a row of a table of like rows).
-bool likeAt(const QGridLayout& grid, int row, int column, const QWidget& like) {
+// The class of the widget in a cell, none for an empty cell, a spacer or a box of buttons.
+const QMetaObject* classAt(const QGridLayout& grid, int row, int column) {
     QLayoutItem* item = grid.itemAtPosition(row, column);
     const QWidget* widget = item ? item->widget() : nullptr;
-    return widget && widget->metaObject() == like.metaObject();
+    return widget ? widget->metaObject() : nullptr;
+}
+
+// Whether a row is like the widget's own, as the rows of a table are: the widget's column
+// holds a widget of its class, and every column the same kind of cell (caption, code box,
+// edit, nothing) as in the widget's row. Two lines that only stand one under the other, one
+// with a code box and the other without, or one carrying its amount on, are no table.
+bool likeRow(const GridPlace& place, int row, const QWidget& widget) {
+    if (row < 0 || row >= place.grid->rowCount() || classAt(*place.grid, row, place.column) != widget.metaObject())
+        return false;
+    for (int c = 0; c < place.grid->columnCount(); ++c)
+        if (classAt(*place.grid, row, c) != classAt(*place.grid, place.row, c))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -88,7 +103,7 @@ QStringList labelsBeside(const QWidget* widget) {
 namespace {
 
 // A caption as a name within a status line: its first letter small unless the word is
-// written in capitals ("GST/HST No."), without a closing colon, question mark or a
+// written in capitals ("GST/HST No.", "S.I.N."), without a closing colon, question mark or a
 // sentence's full stop (not an abbreviation's: "No."), and at most some sixty characters,
 // cut at a word.
 QString captionName(QString caption) {
@@ -105,7 +120,9 @@ QString captionName(QString caption) {
         const int cut = caption.lastIndexOf(QLatin1Char(' '), kLongest);
         caption = caption.left(cut > 0 ? cut : kLongest) + QStringLiteral("...");
     }
-    if (caption.size() > 1 && caption[0].isUpper() && !caption[1].isUpper())
+    const QString firstWord = caption.section(QLatin1Char(' '), 0, 0);
+    const bool capitals = std::any_of(firstWord.begin() + 1, firstWord.end(), [](QChar ch) { return ch.isUpper(); });
+    if (caption.size() > 1 && caption[0].isUpper() && !capitals)
         caption[0] = caption[0].toLower();
     return caption;
 }
@@ -123,12 +140,20 @@ QStringList columnHead(const GridPlace& place, int firstRow) {
     return head;
 }
 
-// The caption nearest to the left of a cell in its row; one that begins in small letters
-// goes on from the caption above it, which is taken with it.
+// Whether a label's text is a caption, a text of words: the marks beside an amount (an
+// operator "X", a code box "63045+", a line number "% 7", the carry mark "=>") and the steps
+// of a calculation ("- $20,000 =") are none.
+bool isCaption(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
+    return word.match(text).hasMatch();
+}
+
+// The caption nearest to the left of a cell in its row, past the marks beside it; one that
+// begins in small letters goes on from the caption above it, which is taken with it.
 QString captionLeft(const GridPlace& place, int row) {
     for (int c = place.column - 1; c >= 0; --c) {
         const QLabel* label = labelAt(*place.grid, row, c);
-        if (!label)
+        if (!label || !isCaption(label->text()))
             continue;
         const QString text = label->text().trimmed();
         const QLabel* above = row > 0 ? labelAt(*place.grid, row - 1, c) : nullptr;
@@ -152,14 +177,17 @@ ShownLine shownLine(const QWidget* widget) {
     if (!place.grid)
         return {};
     // A cell of a table of like rows (the residences, the invoices) is named by its row and
-    // its column's head, or by its row and the caption each row repeats beside it.
+    // the head standing over its column, or by its row and the caption every row repeats
+    // beside it. Like rows with neither are lines of their own, named by their captions.
     int first = place.row, last = place.row;
-    while (first > 0 && likeAt(*place.grid, first - 1, place.column, *widget))
+    while (likeRow(place, first - 1, *widget))
         --first;
-    while (likeAt(*place.grid, last + 1, place.column, *widget))
+    while (likeRow(place, last + 1, *widget))
         ++last;
     const QString beside = captionLeft(place, place.row);
-    const bool repeated = last > first && captionLeft(place, place.row == first ? first + 1 : first) == beside;
+    bool repeated = last > first && !beside.isEmpty();
+    for (int r = first; repeated && r <= last; ++r)
+        repeated = captionLeft(place, r) == beside;
     const QStringList head = last > first ? columnHead(place, first) : QStringList();
     const auto inTable = [&](const QString& caption) {
         return ShownLine{0, QCoreApplication::translate("ShownLine", "row %1 %2")

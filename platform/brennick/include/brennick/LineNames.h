@@ -10,8 +10,9 @@ class QWidget;
 QStringList labelsBeside(const QWidget* widget);
 
 // How the page shows a widget's line: the number of the line or of the code box beside it,
-// or else a caption: a table's cell by its row and its column's head ("row 2 months"), any
-// other widget by the caption beside it, above it or its own. Neither when it shows none.
+// or else a caption: a cell of a table of like rows by its row and the head over its column
+// ("row 2 months") or the caption its rows repeat, any other widget by the caption beside
+// it, above it or its own. Neither when it shows none.
 struct ShownLine {
     int number = 0;
     QString caption;
