@@ -9,7 +9,8 @@ struct DependantRecord {
     QDate birthDate;      // invalid when never entered
     int qualifying = 0;   // non-zero when the dependant qualifies for the credits claimed for them
     int impaired = 0;     // non-zero for a dependant with an impairment in physical or mental functions
-    double netIncome = 0.0;
+    double netIncome = 0.0;     // the dependant's net income (line 23600 of their return)
+    bool hasNetIncome = false;  // true when the return states the net income, even as 0
 };
 
 struct DependantInfoStruct {
