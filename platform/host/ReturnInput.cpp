@@ -61,8 +61,10 @@ void readDependantValue(DependantRecord& record, const std::string& key, const J
         record.qualifying = readBox(value, noPath);
     else if (key == "impaired")
         record.impaired = readBox(value, noPath);
-    else if (key == "netIncome")
+    else if (key == "netIncome") {
         record.netIncome = readAmount(value, noPath);
+        record.hasNetIncome = true;
+    }
     else
         throw InputError(noPath, "unknown key");
 }

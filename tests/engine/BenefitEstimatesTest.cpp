@@ -299,7 +299,7 @@ TEST(BenefitEstimates, FamilySizeAndChildrenFromTheDependants) {
     h.ret.m_bHasSpouse = true;
     h.addDependant(5);
     h.addDependant(17);
-    h.addDependant(19);  // in the family, not a child for the child benefit
+    h.addDependant(18);  // in the family (under 19), not a child for the child benefit (under 18)
     h.ben.fld_adjusted_family_income = 21416;
     h.ben.fld_OEPTC_apply = 1;  // a couple's sales tax credit needs the application
     h.estimate();

@@ -126,7 +126,7 @@ TEST(Dependants, CountsBetweenAgesAtTheEndsOfTheBirthYears) {
         {true, 18, 18, 1},                    // born 2003-12-31
         {true, -1, 0, 2},                     // born 2021-12-31 and 2022-01-01, not the undated one
         {false, -1, 0, 3},                    // and the undated one
-        {false, 0, 0, 7},                     // every dependant
+        {false, 0, 0, 3},                     // the family's children under 19: born 2003 to 2021
         {false, 18, 100, 2},                  // born 2003 and 1950
         {false, 71, 2021, 1},                 // from the year 0 to 1950: born 1950
         {false, 0, std::numeric_limits<int>::max(), 5},  // every dated one born by 2021

@@ -1,11 +1,48 @@
 // The framework worksheets' formulas at the points that decide a result.
+#include <brennick/CTaxData_Form.h>
+#include <brennick/DependantInfoStruct.h>
 #include <brennick/Worksheets.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 constexpr double kEps = 1e-9;
+
+// A form holding one worksheet of each kind that is for a dependant, given the return's
+// dependants as a host gives a form them.
+class DependantsForm : public CTaxData_Form {
+public:
+    explicit DependantsForm(DependantInfoStruct& deps) : CTaxData_Form(FORM_ON428) {
+        registerWorksheet(eligible, "eligible");
+        registerWorksheet(caregiver, "caregiver");
+        registerWorksheet(transfer, "transfer");
+        SetDepInfo(&deps);
+    }
+    CWSDepAmtData eligible;
+    CWSInfirmDepAmtData caregiver;
+    CWSDisabilityTransferAmtData transfer;
+};
+
+DependantRecord dependant(const QDate& born, bool statesNetIncome, double netIncome) {
+    DependantRecord r;
+    r.birthDate = born;
+    r.netIncome = netIncome;
+    r.hasNetIncome = statesNetIncome;
+    return r;
 }
+
+// The return's dependants 1 to 5 of the cases below.
+DependantInfoStruct returnsDependants() {
+    DependantInfoStruct deps;
+    deps.records = {dependant(QDate(1984, 6, 20), true, 4000),  // 1: 37, net income 4,000
+                    dependant(QDate(1960, 1, 1), true, 20000),  // 2: 61, net income 20,000
+                    dependant(QDate(2004, 1, 1), true, 0),      // 3: 17 on December 31, net income 0
+                    dependant(QDate(2003, 12, 31), false, 0),   // 4: 18 on December 31, no net income
+                    dependant(QDate(), false, 0)};              // 5: neither
+    return deps;
+}
+
+}  // namespace
 
 TEST(Worksheet, AgeAmountReducedBy15PercentOfNetIncomeOverTheThreshold) {
     struct Case { bool senior; double netIncome, paramDays, resultDays, amount; };
@@ -104,6 +141,67 @@ TEST(Worksheet, DisabilitySupplementReducedByCareExpensesOverTheThreshold) {
     transfer.m_dDepUsedAmount = 9000;
     transfer.Calculate();
     EXPECT_EQ(transfer.GetAmount(), 0.0);
+}
+
+// Lines 58160 and 58185: the net income the return states for the worksheet's dependant (0
+// included) is the one the amount is reduced by; where it states none, or names no such
+// dependant, the worksheet's entry is. The entry itself stays as entered.
+TEST(Worksheet, DependantsNetIncomeIsTheOneTheReturnStatesElseTheEntry) {
+    struct Case { int dep; double entered, used, eligibleAmount, caregiverAmount; };
+    const Case cases[] = {
+        {1, 15000, 4000, 10162 - 4000, 5128},       // caregiver capped at 5,128
+        {2, 0, 20000, 0, 22672 - 20000},
+        {3, 15000, 0, 9238, 5128},                  // a stated 0 is the net income
+        {4, 5000, 5000, 10162 - 5000, 5128},        // the return states none
+        {6, 20000, 20000, 0, 22672 - 20000},        // no such dependant
+    };
+    DependantInfoStruct deps = returnsDependants();
+    DependantsForm form(deps);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dependant " << c.dep);
+        form.eligible.m_nDepIndex = c.dep;
+        form.eligible.m_dDepNetIncome = c.entered;
+        form.eligible.SetParameter(10162, 9238);
+        form.eligible.Calculate();
+        EXPECT_NEAR(form.eligible.GetAmount(), c.eligibleAmount, kEps);
+        EXPECT_DOUBLE_EQ(form.eligible.GetDepNetIncome(), c.used);
+        EXPECT_DOUBLE_EQ(form.eligible.m_dDepNetIncome, c.entered);
+
+        form.caregiver.m_nDepIndex = c.dep;
+        form.caregiver.m_dDepNetIncome = c.entered;
+        form.caregiver.SetParameterAndF5816Info(22672, 5128, 0, 0);
+        form.caregiver.Calculate();
+        EXPECT_NEAR(form.caregiver.GetAmount(), c.caregiverAmount, kEps);
+        EXPECT_DOUBLE_EQ(form.caregiver.GetDepNetIncome(), c.used);
+        EXPECT_DOUBLE_EQ(form.caregiver.m_dDepNetIncome, c.entered);
+    }
+}
+
+// Line 58480: the supplement of 5,127 goes to a dependant under 18 at the end of the year as
+// their birth date tells, whatever the worksheet's box says; the box decides only where the
+// return gives no birth date, and stays as entered.
+TEST(Worksheet, TransferSupplementFollowsTheDependantsBirthDateElseTheBox) {
+    struct Case { int dep; bool box, under18; double transferred; };
+    const Case cases[] = {
+        {2, true, false, 8790},          // 61
+        {3, false, true, 8790 + 5127},   // 17 on December 31
+        {4, true, false, 8790},          // 18 on December 31
+        {5, true, true, 8790 + 5127},    // no birth date: the box
+        {5, false, false, 8790},
+        {7, true, true, 8790 + 5127},    // no such dependant: the box
+    };
+    DependantInfoStruct deps = returnsDependants();
+    DependantsForm form(deps);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dependant " << c.dep << (c.box ? ", box ticked" : ""));
+        form.transfer.m_nDepIndex = c.dep;
+        form.transfer.m_bDepUnder18 = c.box;
+        form.transfer.SetF5848Parameter(8790, 5127, 3003);
+        form.transfer.Calculate();
+        EXPECT_EQ(form.transfer.IsDepUnder18(), c.under18);
+        EXPECT_NEAR(form.transfer.GetAmount(), c.transferred, kEps);
+        EXPECT_EQ(form.transfer.m_bDepUnder18, c.box);
+    }
 }
 
 TEST(Worksheet, DisabilityWorksheetCopiesItsClaimFlag) {

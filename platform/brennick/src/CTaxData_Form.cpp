@@ -100,7 +100,13 @@ void CTaxData_Form::Warning(std::list<CString>&) {}
 int CTaxData_Form::Validate(unsigned char, std::list<CString>&) { return 0; }
 int CTaxData_Form::ValidateAndCorrect(std::list<CString>&) { return 0; }
 void CTaxData_Form::WriteNetfile(unsigned char, NetfileGenObjParamStru&) {}
-void CTaxData_Form::SetDepInfo(DependantInfoStruct* depInfo) { m_pDepInfo = depInfo; }
+// The form's worksheets are given the return's dependants too, so that a worksheet for one
+// of them reads what the return states of that dependant.
+void CTaxData_Form::SetDepInfo(DependantInfoStruct* depInfo) {
+    m_pDepInfo = depInfo;
+    for (CWSBaseData* worksheet : m_worksheetList)
+        worksheet->m_pDepInfo = depInfo;
+}
 void CTaxData_Form::WriteGlimmerFormXmlFile(QTextStream&) {}
 void CTaxData_Form::WriteJavaFile(QTextStream&) {}
 void CTaxData_Form::WriteXMLFile(QTextStream&) {}

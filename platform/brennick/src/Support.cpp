@@ -55,11 +55,16 @@ int countBetweenAges(const DependantInfoStruct& deps, int minAge, int maxAge, bo
     return count;
 }
 
+// A family's qualified dependants for the provincial benefits (the sales tax credit, the
+// energy and property tax credit): its children under 19 at the end of the year. Neither an
+// adult dependant nor one whose birth date the return does not give makes the family larger.
+constexpr int kFamilyChildMaxAge = 18;
+
 }  // namespace
 
 int DependantInfoStruct::GetDepNumberBetweenAges(int minAge, int maxAge) const {
     if (minAge == 0 && maxAge == 0)
-        return static_cast<int>(records.size());
+        return countBetweenAges(*this, 0, kFamilyChildMaxAge, true);
     return countBetweenAges(*this, minAge, maxAge, false);
 }
 

@@ -215,7 +215,14 @@ WSInfirmDepAmtPage::WSInfirmDepAmtPage(CWSInfirmDepAmtData* worksheet, CTaxData_
     } else {
         row(tr("Dependant"), {shownDependant(name, worksheet->m_nDepIndex)});
     }
-    row(tr("Dependant's net income"), {entry(QStringLiteral("m_dDepNetIncome"), worksheet->m_dDepNetIncome)});
+    // The net income the return states for the dependant is the one the worksheet uses: shown,
+    // not edited, and what was entered stays.
+    DoubleLineEdit* netIncome = entry(QStringLiteral("m_dDepNetIncome"), worksheet->m_dDepNetIncome);
+    keep([netIncome, worksheet] {
+        netIncome->setEnabled(!worksheet->GetStatedDepNetIncome());
+        netIncome->showAmount(worksheet->GetDepNetIncome());
+    });
+    row(tr("Dependant's net income"), {netIncome});
     row(tr("Threshold amount"), {shown(QStringLiteral("m_dThreshold"), worksheet->m_dThreshold)});
     row(tr("Maximum amount"), {shown(QStringLiteral("m_dMaxAmount"), worksheet->m_dMaxAmount)});
     row(tr("Amount claimed for the dependant as an eligible dependant"),
@@ -252,7 +259,19 @@ WS58480_DisabilityDepTransfer_tab1::WS58480_DisabilityDepTransfer_tab1(CWSDisabi
     : WorksheetPage(worksheet, form, parent,
                     tr("Disability amount transferred - %1").arg(dependantName(form, worksheet->m_nDepIndex))) {
     row(tr("Dependant"), {shownDependant(QStringLiteral("m_nDepIndex"), worksheet->m_nDepIndex)});
-    row(QString(), {flag(QStringLiteral("m_bDepUnder18"), tr("Dependant under 18 years of age"), worksheet->m_bDepUnder18)});
+    // The birth date the return gives answers the box: shown, not edited, and what was entered
+    // stays.
+    QCheckBox* under18 = checkBox(this, QStringLiteral("m_bDepUnder18"), tr("Dependant under 18 years of age"));
+    keep(
+        [under18, worksheet] {
+            under18->setEnabled(!worksheet->GetStatedDepAge());
+            under18->setChecked(worksheet->IsDepUnder18());
+        },
+        [this, under18, worksheet] {
+            if (under18->isEnabledTo(this))
+                worksheet->m_bDepUnder18 = under18->isChecked();
+        });
+    row(QString(), {under18});
     row(tr("Dependant's child care and attendant care expenses"),
         {entry(QStringLiteral("m_dCareExpenses"), worksheet->m_dCareExpenses)});
     row(tr("Part of the disability amount the dependant uses"),

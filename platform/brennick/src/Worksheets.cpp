@@ -1,5 +1,7 @@
 #include <brennick/Worksheets.h>
 
+#include <brennick/DependantInfoStruct.h>
+
 #include <algorithm>
 
 namespace {
@@ -13,7 +15,28 @@ double underEighteenSupplement(bool isUnder18, double supplementMax, double care
     return nonNegative(supplementMax - nonNegative(careExpenses - careThreshold));
 }
 
+// The supplement goes to a person under 18 at the end of the year.
+constexpr int kSupplementAgeLimit = 18;
+
 }  // namespace
+
+const DependantRecord* CWSBaseData::GetDependant() const {
+    return m_pDepInfo ? m_pDepInfo->record(m_nDepIndex) : nullptr;
+}
+
+std::optional<double> CWSBaseData::GetStatedDepNetIncome() const {
+    const DependantRecord* dependant = GetDependant();
+    if (!dependant || !dependant->hasNetIncome)
+        return std::nullopt;
+    return dependant->netIncome;
+}
+
+std::optional<int> CWSBaseData::GetStatedDepAge() const {
+    const DependantRecord* dependant = GetDependant();
+    if (!dependant || !dependant->birthDate.isValid())
+        return std::nullopt;
+    return m_pDepInfo->ageInYear(*dependant);
+}
 
 void CWSAgeAmtData::SetAgeParameter(double maxAmount, double threshold, double reductionRate, double paramDays,
                                     double resultDays, bool isAgeNotUnder65, double netIncome) {
@@ -56,7 +79,7 @@ int CWSDepAmtData::Calculate() {
     m_dAmount = 0.0;
     if (m_nDepIndex <= 0)
         return 0;
-    m_dAmount = std::min(m_dMaxAmount, nonNegative(m_dBaseAmount - m_dDepNetIncome));
+    m_dAmount = std::min(m_dMaxAmount, nonNegative(m_dBaseAmount - GetDepNetIncome()));
     return 0;
 }
 
@@ -75,7 +98,7 @@ int CWSInfirmDepAmtData::Calculate() {
     m_dAmount = 0.0;
     if (m_nDepIndex <= 0)
         return 0;
-    double amount = std::min(m_dMaxAmount, nonNegative(m_dThreshold - m_dDepNetIncome));
+    double amount = std::min(m_dMaxAmount, nonNegative(m_dThreshold - GetDepNetIncome()));
     if (m_nDepIndex == m_nEligibleDepIndex)
         amount = nonNegative(amount - m_dEligibleDepAmount);
     m_dAmount = amount;
@@ -122,6 +145,11 @@ void CWSDisabilityTransferAmtData::SetF5848Parameter(double baseAmount, double s
     m_dCareThreshold = careThreshold;
 }
 
+bool CWSDisabilityTransferAmtData::IsDepUnder18() const {
+    const std::optional<int> age = GetStatedDepAge();
+    return age ? *age < kSupplementAgeLimit : m_bDepUnder18;
+}
+
 // Disability amount transferred from a dependant: the disability amount plus the
 // supplement of a dependant under 18, less the part the dependant uses, not below 0;
 // nothing without a dependant.
@@ -129,7 +157,7 @@ int CWSDisabilityTransferAmtData::Calculate() {
     m_dAmount = 0.0;
     if (m_nDepIndex <= 0)
         return 0;
-    double supplement = underEighteenSupplement(m_bDepUnder18, m_dSupplementMax, m_dCareExpenses, m_dCareThreshold);
+    double supplement = underEighteenSupplement(IsDepUnder18(), m_dSupplementMax, m_dCareExpenses, m_dCareThreshold);
     m_dAmount = nonNegative(m_dBaseAmount + supplement - m_dDepUsedAmount);
     return 0;
 }

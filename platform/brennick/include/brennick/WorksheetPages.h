@@ -58,6 +58,8 @@ protected:
     QComboBox* dependant(const QString& name, int& depIndex);
     // The dependant the form chose: shown, not edited.
     QLabel* shownDependant(const QString& name, const int& depIndex);
+    // Keeps how a member is shown and, unless `store` is empty, stored; in the order kept.
+    void keep(std::function<void()> show, std::function<void()> store = {});
 
     // The next row of the page: a caption, then the widgets left to right (a null widget
     // leaves its column empty).
@@ -75,7 +77,6 @@ private:
         std::function<QString()> refusal;  // why an entry cannot be stored; empty if it can
     };
     static QString entryRefusal(const DoubleLineEdit* edit);
-    void keep(std::function<void()> show, std::function<void()> store = {});
 
     CWSBaseData* m_pWorksheet;
     CTaxData_Form* m_pForm;
@@ -97,8 +98,8 @@ public:
     WSAdoptionExpense_tab1(DataWSAdoptionExpense* worksheet, CTaxData_Form* form, QWidget* parent);
 };
 
-// Caregiver amount for one infirm dependant: the dependant, their net income entered, the
-// limits the form gave and the amount.
+// Caregiver amount for one infirm dependant: the dependant, their net income (entered, or
+// shown as the return states it), the limits the form gave and the amount.
 class WSInfirmDepAmtPage : public WorksheetPage {
     Q_OBJECT
 protected:
@@ -141,8 +142,9 @@ public:
     WS58440_DisabilitySelf_tab1(CWSDisabilityAmtData* worksheet, CTaxData_Form* form, QWidget* parent);
 };
 
-// Disability amount transferred from one dependant: the dependant's age flag, care expenses
-// and the part they use themselves entered, and the amount transferred.
+// Disability amount transferred from one dependant: the dependant's age flag (entered, or
+// shown as their birth date answers it), care expenses and the part they use themselves
+// entered, and the amount transferred.
 class WS58480_DisabilityDepTransfer_tab1 : public WorksheetPage {
     Q_OBJECT
 public:
