@@ -106,7 +106,7 @@ void typeCharacters(QWidget* widget, const QString& text) {
 TEST(AmountEntry, RefusedWhatTheReturnCannotHoldAndSaidWhy) {
     const RefusedAmount refused[] = {
         {"abc", R"(Line 63110: "abc" is not an amount)"},
-        {"1e308", R"(Line 63110: "1e308" is beyond what a return can hold (at most 10^12 in magnitude))"},
+        {"1e308", R"(Line 63110: "1e308" is not an amount)"},
         {"1000000000000.01", R"(Line 63110: "1000000000000.01" is beyond what a return can hold (at most 10^12 in magnitude))"},
         {"inf", R"(Line 63110: "inf" is not an amount)"},
         {"nan", R"(Line 63110: "nan" is not an amount)"},
@@ -161,11 +161,34 @@ struct TypedAmount {
     const char* refusal;    // else the status line
 };
 
+// Each text typed over 250 on line 63110: the amount stored with nothing said, or 250 kept
+// and the refusal said once.
+void expectTypedAmounts(const std::vector<TypedAmount>& cases) {
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
+    edit->setFocus();
+    for (const TypedAmount& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.form.fld_pol_contribution = 250;
+        shown.page.GetDataFromDoc();
+        NoticeRecorder notices;
+        typeAndReturn(edit->lineEdit(), QString::fromLatin1(c.typed));
+        if (c.refusal) {
+            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, 250.0);
+            ASSERT_EQ(notices.notices.size(), 1u);
+            EXPECT_EQ(notices.notices.front().toStdString(), c.refusal);
+        } else {
+            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, c.stored);
+            EXPECT_TRUE(notices.notices.empty());
+        }
+    }
+}
+
 // A comma or a blank separates thousands only, between groups of three digits before the
 // decimal point: a decimal comma ("1 234,50" as written in French) is no amount rather than
 // 100 times one, and "1.234,50" no amount rather than 1.2345.
 TEST(AmountEntry, ThousandsSeparatorsOnlyBetweenGroupsOfThreeDigits) {
-    const TypedAmount cases[] = {
+    expectTypedAmounts({
         {"1,234.50", 1234.5, nullptr},
         {"1 234", 1234, nullptr},
         {"12,345", 12345, nullptr},
@@ -189,31 +212,41 @@ TEST(AmountEntry, ThousandsSeparatorsOnlyBetweenGroupsOfThreeDigits) {
         {"1$234", 0, R"(Line 63110: "1$234" is not an amount)"},
         {"$$5", 0, R"(Line 63110: "$$5" is not an amount)"},
         {"5$$", 0, R"(Line 63110: "5$$" is not an amount)"},
-    };
-    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
-    auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
-    edit->setFocus();
-    for (const TypedAmount& c : cases) {
-        SCOPED_TRACE(c.typed);
-        shown.form.fld_pol_contribution = 250;
-        shown.page.GetDataFromDoc();
-        NoticeRecorder notices;
-        typeAndReturn(edit->lineEdit(), QString::fromLatin1(c.typed));
-        if (c.refusal) {
-            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, 250.0);
-            ASSERT_EQ(notices.notices.size(), 1u);
-            EXPECT_EQ(notices.notices.front().toStdString(), c.refusal);
-        } else {
-            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, c.stored);
-            EXPECT_TRUE(notices.notices.empty());
-        }
-    }
+    });
     // Where a line may be negative, a leading minus goes before the groups.
     for (const auto& [text, amount] : {std::pair{"-1,234.50", -1234.5}, std::pair{"-$12 345", -12345.0}}) {
         double value = 0;
         EXPECT_TRUE(BaseTaxPage::parseAmount(QString::fromLatin1(text), value)) << text;
         EXPECT_EQ(value, amount) << text;
     }
+}
+
+// A sign stands before the amount, a blank after it allowed, and so does a dollar sign; an
+// amount is digits: a dollar sign or a sign alone is no amount (not 0), nor is an exponent,
+// which no one types for an amount ("1e5" is not 100,000).
+TEST(AmountEntry, SignsDollarSignsAndDigitsOnly) {
+    expectTypedAmounts({
+        {"+ 5", 5, nullptr},
+        {"+ $5", 5, nullptr},
+        {"+$ 5.25", 5.25, nullptr},
+        {"$ 5", 5, nullptr},
+        {"5 $", 5, nullptr},
+        {"$+5", 5, nullptr},
+        {"- 1234", 0, R"(Line 63110: "- 1234" is negative, and this line cannot be negative)"},
+        {"-$5", 0, R"(Line 63110: "-$5" is negative, and this line cannot be negative)"},
+        {"$-5", 0, R"(Line 63110: "$-5" is negative, and this line cannot be negative)"},
+        {"$", 0, R"(Line 63110: "$" is not an amount)"},
+        {"+", 0, R"(Line 63110: "+" is not an amount)"},
+        {"- $", 0, R"(Line 63110: "- $" is not an amount)"},
+        {".", 0, R"(Line 63110: "." is not an amount)"},
+        {"+-5", 0, R"(Line 63110: "+-5" is not an amount)"},
+        {"$5$", 0, R"(Line 63110: "$5$" is not an amount)"},
+        {"1e5", 0, R"(Line 63110: "1e5" is not an amount)"},
+        {"1E5", 0, R"(Line 63110: "1E5" is not an amount)"},
+        {"2.5e-3", 0, R"(Line 63110: "2.5e-3" is not an amount)"},
+        {"0x10", 0, R"(Line 63110: "0x10" is not an amount)"},
+        {".5", 0.5, nullptr},
+    });
 }
 
 // An amount text longer than an amount can be is refused, never cut into another amount;
@@ -272,9 +305,11 @@ struct PageLine {
     const char* notice;
 };
 
-// 1e308 into two T1221 rows, into ON428 page 3's count of children (overwrite ticked) and
-// -5000 into line 87's donations: each refused, the totals stay finite, no change reported.
+// The largest amount a page takes as typed, 32 nines, into two T1221 rows and into ON428
+// page 3's count of children (overwrite ticked), and -5000 into line 87's donations: each
+// refused, the totals stay finite, no change reported.
 TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
+    const QString nines(DoubleLineEdit::kMaxTextLength, QLatin1Char('9'));
     {
         CTaxData_T1221 form;
         TaxForm_T1221_tab1 page{1, &form, nullptr};
@@ -282,7 +317,7 @@ TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
         NoticeRecorder notices;
         ChangeRecorder changes;
         for (const char* row : {"fld_exp_1", "fld_exp_2"})
-            typeAndReturn(childOf<DoubleLineEdit>(page, row)->lineEdit(), QStringLiteral("1e308"));
+            typeAndReturn(childOf<DoubleLineEdit>(page, row)->lineEdit(), nines);
         EXPECT_EQ(form.fld_exp_1.m_value, 0.0);
         EXPECT_EQ(form.fld_exp_2.m_value, 0.0);
         EXPECT_TRUE(changes.fields.empty());
@@ -296,13 +331,14 @@ TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
         page4.associate();
         childOf<StyledCheckBox>(page3, "fld_6269_overwrite")->click();
         NoticeRecorder notices;
-        typeAndReturn(childOf<DoubleLineEdit>(page3, "fld_NumOfDepChildren")->lineEdit(), QStringLiteral("1e308"));
+        typeAndReturn(childOf<DoubleLineEdit>(page3, "fld_NumOfDepChildren")->lineEdit(), nines);
         typeAndReturn(childOf<DoubleLineEdit>(page4, "fld_6098")->lineEdit(), QStringLiteral("-5000"));
         EXPECT_EQ(form.fld_NumOfDepChildren.m_value, 0.0);
         EXPECT_EQ(form.fld_6098.m_value, 0.0);
         ASSERT_EQ(notices.notices.size(), 2u);
-        EXPECT_EQ(notices.notices[0].toStdString(),
-                  R"(Line 60969: "1e308" is beyond what a return can hold (at most 10^12 in magnitude))");
+        EXPECT_EQ(notices.notices[0],
+                  QStringLiteral(R"(Line 60969: "%1" is beyond what a return can hold (at most 10^12 in magnitude))")
+                      .arg(nines));
         EXPECT_EQ(notices.notices[1].toStdString(), R"(Line 62150: "-5000" is negative, and this line cannot be negative)");
     }
 }

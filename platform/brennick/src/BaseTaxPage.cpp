@@ -391,34 +391,43 @@ QString BaseTaxPage::formatAmount(double value, int decimals) {
     return text;
 }
 
-// A comma or a blank separates thousands only: between groups of three digits before the
-// decimal point, one kind of separator in an amount ("1,234.50", "1 234 567"). Removed
-// wherever it stood, a decimal comma ("1 234,50" as written in French) would make the amount
-// a hundred times larger, and "1.234,50" a thousand times smaller. A dollar sign stands once,
-// before the amount (after its sign) or after it: "1$234" is no amount of 1,234.
+// An amount as a person types it: digits with a decimal point, an optional sign before them,
+// and a dollar sign once, before the amount (before or after its sign) or after it, with
+// blanks between these allowed ("- 1,234.50", "+ $5", "$ 12 345", "1,234 $"); "1$234" is no
+// amount of 1,234. A comma or a blank separates thousands only: between groups of three
+// digits before the decimal point, one kind of separator in an amount ("1,234.50",
+// "1 234 567"). Removed wherever it stood, a decimal comma ("1 234,50" as written in French)
+// would make the amount a hundred times larger, and "1.234,50" a thousand times smaller. No
+// exponent: "1e5" is no amount of 100,000. An empty text is 0; a sign or a dollar sign alone
+// is no amount.
 bool BaseTaxPage::parseAmount(const QString& text, double& value) {
     QString plain = text.trimmed();
-    const QChar dollar = QLatin1Char('$');
-    const int sign = plain.startsWith(QLatin1Char('-')) || plain.startsWith(QLatin1Char('+')) ? 1 : 0;
-    if (plain.endsWith(dollar))
-        plain.chop(1);
-    else if (plain.midRef(sign).startsWith(dollar))
-        plain.remove(sign, 1);
-    if (plain.contains(dollar))
-        return false;
-    plain = plain.trimmed();
     if (plain.isEmpty()) {
         value = 0;
         return true;
     }
-    if (plain.contains(QLatin1Char(',')) || plain.contains(QLatin1Char(' '))) {
-        static const QRegularExpression grouped(QStringLiteral("^[-+]?[0-9]{1,3}([, ])[0-9]{3}(\\1[0-9]{3})*(\\.[0-9]*)?$"));
-        if (!grouped.match(plain).hasMatch())
-            return false;
-        plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    QString sign;
+    const auto takeSign = [&] {
+        if (sign.isEmpty() && (plain.startsWith(QLatin1Char('-')) || plain.startsWith(QLatin1Char('+')))) {
+            sign = plain.left(1);
+            plain = plain.mid(1).trimmed();
+        }
+    };
+    const QChar dollar = QLatin1Char('$');
+    takeSign();
+    if (plain.startsWith(dollar)) {
+        plain = plain.mid(1).trimmed();
+        takeSign();
+    } else if (plain.endsWith(dollar)) {
+        plain.chop(1);
+        plain = plain.trimmed();
     }
+    static const QRegularExpression digits(QStringLiteral("^([0-9]+|[0-9]{1,3}([, ])[0-9]{3}(\\2[0-9]{3})*)?(\\.[0-9]*)?$"));
+    if (plain.isEmpty() || plain == QLatin1String(".") || !digits.match(plain).hasMatch())
+        return false;
+    plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
     bool ok = false;
-    const double parsed = QLocale::c().toDouble(plain, &ok);
+    const double parsed = QLocale::c().toDouble(sign + plain, &ok);
     if (!ok || !std::isfinite(parsed))
         return false;
     value = parsed;
