@@ -112,7 +112,8 @@ TEST(AmountEntry, RefusedWhatTheReturnCannotHoldAndSaidWhy) {
         {"nan", R"(Line 63110: "nan" is not an amount)"},
         {"-5000", R"(Line 63110: "-5000" is negative, and this line cannot be negative)"},
         {"-0.001", R"(Line 63110: "-0.001" is negative, and this line cannot be negative)"},
-        {"12\x01" "34", R"(Line 63110: "12?34" is not an amount)", true},
+        {"12\x01" "34", R"(Line 63110: "12\u000134" is not an amount)", true},
+        {"5\n\x1b[2J", R"(Line 63110: "5\n\u001B[2J" is not an amount)", true},
     };
     ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
     auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
