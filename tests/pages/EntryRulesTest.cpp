@@ -5,6 +5,7 @@
 // blank date edit, a business number of ASCII digits clicked into anywhere, a text cut at its
 // length said, and a worksheet dialog that refuses a bad entry on OK and closes when its page
 // or form goes.
+#include "EntryWays.h"
 #include "PageTestSupport.h"
 
 #include "engine/forms/CTaxData_T1221.h"
@@ -488,25 +489,29 @@ struct BusinessNumberEntry {
     const char* how;      // "type" or "paste"
     QString entered;
     const char* stored;   // what 63270 holds afterwards (it held 111111111)
-    QString notice;
+    QString line;         // the status line afterwards
 };
 
 // 63270 takes the ASCII digits 0 to 9 only: a letter, or a digit of another script (which the
 // mask's '9' would take and the return line would file as three or four digits), typed or
-// pasted, is refused and said, and the stored number stays; digits beyond the ninth are said.
+// pasted, is refused as it is put in and said; the entry is what the number then holds, and
+// digits beyond the ninth are said.
 TEST(MaskedEntry, BusinessNumberTakesTheAsciiDigitsOnly) {
     const QString digitsOnly = QStringLiteral(": this line takes the digits 0 to 9 only");
     const QString arabic = QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6\xd9\xa7\xd9\xa8\xd9\xa9");
     const QString fullwidth = QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94\xef\xbc\x95\xef\xbc\x96\xef\xbc\x97\xef\xbc\x98\xef\xbc\x99");
     const QString devanagari = QString::fromUtf8("\xe0\xa5\xa7\xe0\xa5\xa8\xe0\xa5\xa9\xe0\xa5\xaa\xe0\xa5\xab\xe0\xa5\xac\xe0\xa5\xad\xe0\xa5\xae\xe0\xa5\xaf");
     const BusinessNumberEntry entries[] = {
-        {"type", QStringLiteral("ABCDEFGHI"), "111111111", QStringLiteral(R"(Line 63270: "A" was refused)") + digitsOnly},
-        {"type", arabic, "111111111", QStringLiteral("Line 63270: \"") + arabic.left(1) + "\" was refused" + digitsOnly},
-        {"type", QStringLiteral("1234A56789"), "111111111", QStringLiteral(R"(Line 63270: "A" was refused)") + digitsOnly},
+        // Every letter refused as it is typed: the last said, the number as it was.
+        {"type", QStringLiteral("ABCDEFGHI"), "111111111", QStringLiteral(R"(Line 63270: "I" was refused)") + digitsOnly},
+        {"type", arabic, "111111111", QStringLiteral("Line 63270: \"") + arabic.right(1) + "\" was refused" + digitsOnly},
+        // The letter refused, the digits typed around it taken.
+        {"type", QStringLiteral("1234A56789"), "123456789", QStringLiteral(R"(Line 63270: "A" was refused)") + digitsOnly},
         {"paste", fullwidth, "111111111", QStringLiteral("Line 63270: \"") + fullwidth.left(1) + "\" was refused" + digitsOnly},
         {"paste", devanagari, "111111111", QStringLiteral("Line 63270: \"") + devanagari.left(1) + "\" was refused" + digitsOnly},
         {"paste", QStringLiteral("12a4567890"), "111111111", QStringLiteral(R"(Line 63270: "a" was refused)") + digitsOnly},
         {"paste", QStringLiteral("123 456 789"), "111111111", QStringLiteral(R"(Line 63270: " " was refused)") + digitsOnly},
+        {"paste", QStringLiteral("12345678\x1b"), "111111111", QStringLiteral(R"(Line 63270: "\u001B" was refused)") + digitsOnly},
         {"type", QStringLiteral("1234567890"), "123456789",
          QStringLiteral("Line 63270: the text was cut at 9 characters, the most this line holds")},
         {"paste", QStringLiteral("9876543210"), "987654321",
@@ -531,45 +536,50 @@ TEST(MaskedEntry, BusinessNumberTakesTheAsciiDigitsOnly) {
         EXPECT_FALSE(edit->hasFocus());
         EXPECT_EQ(QString(shown.form.fld_63270.m_value), QString::fromLatin1(entry.stored));
         EXPECT_EQ(edit->text(), QString::fromLatin1(entry.stored));
-        if (entry.notice.isEmpty()) {
-            EXPECT_TRUE(notices.notices.empty());
-        } else {
-            ASSERT_EQ(notices.notices.size(), 1u);
-            EXPECT_EQ(notices.notices.front(), entry.notice);
-        }
+        EXPECT_EQ(notices.line, entry.line);
     }
 }
 
-// The edit's menu pastes as ctrl+V does: Arabic-Indic digits from it are refused too.
-TEST(MaskedEntry, BusinessNumberRefusesAPasteFromItsMenu) {
-    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
-    shown.form.fld_63270 = CString("111111111");
-    shown.page.GetDataFromDoc();
-    auto* edit = shown.child<StringLineEdit>("fld_63270");
-    edit->setFocus();
-    edit->selectAll();
-    QApplication::clipboard()->setText(QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6\xd9\xa7\xd9\xa8\xd9\xa9"));
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(edit, &menuEvent);
-    QMenu* menu = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* shownMenu = qobject_cast<QMenu*>(top); shownMenu && shownMenu->isVisible())
-            menu = shownMenu;
-    ASSERT_NE(menu, nullptr);
-    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().endsWith(pasteKey))
-            paste = action;
-    ASSERT_NE(paste, nullptr);
-    NoticeRecorder notices;
-    paste->trigger();
-    menu->close();
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(edit->text(), QStringLiteral("111111111"));
-    EXPECT_EQ(QString(shown.form.fld_63270.m_value), QStringLiteral("111111111"));
-    ASSERT_EQ(notices.notices.size(), 1u);
-    EXPECT_TRUE(notices.notices.front().endsWith(QStringLiteral("was refused: this line takes the digits 0 to 9 only")));
+// The edit's menu pastes once, as ctrl+V does, and by the same rule, whether or not the menu
+// shows the keys of its items: "111" pasted at the start of 987654321 stores 111654321 (pasted
+// twice, 111111321), nine digits pasted into the emptied edit say no cut, and Arabic-Indic
+// digits are refused.
+TEST(MaskedEntry, BusinessNumberTakesAPasteFromItsMenuOnce) {
+    struct Paste {
+        const char* pasted;
+        bool emptied;        // the number deleted before the paste
+        const char* stored;  // 63270 held 987654321
+        const char* line;
+    };
+    const Paste pastes[] = {
+        {"111", false, "111654321", ""},
+        {"123456789", true, "123456789", ""},
+        {"\xd9\xa1\xd9\xa2\xd9\xa3", false, "987654321",
+         "Line 63270: \"\xd9\xa1\" was refused: this line takes the digits 0 to 9 only"},
+    };
+    for (const bool keysShown : {true, false}) {
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, !keysShown);
+        for (const Paste& paste : pastes) {
+            SCOPED_TRACE(std::string(paste.pasted) + (keysShown ? "" : ", the menu's keys not shown"));
+            ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+            shown.form.fld_63270 = CString("987654321");
+            shown.page.GetDataFromDoc();
+            auto* edit = shown.child<StringLineEdit>("fld_63270");
+            edit->setFocus();
+            ways::home(edit);
+            if (paste.emptied) {
+                ways::selectAll(edit);
+                ways::del(edit);
+            }
+            NoticeRecorder notices;
+            ways::pasteFromMenu(edit, QString::fromUtf8(paste.pasted));
+            ways::pressReturn(edit);
+            EXPECT_EQ(QString(shown.form.fld_63270.m_value), QString::fromLatin1(paste.stored));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(paste.stored));
+            EXPECT_EQ(notices.line, QString::fromUtf8(paste.line));
+        }
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
 }
 
 // A text cut at its line's length is said, before the entry is stored and recalculated so

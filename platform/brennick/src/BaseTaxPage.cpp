@@ -3,6 +3,8 @@
 #include <brennick/PageWidgets.h>
 #include <brennick/PpgWizardPage.h>
 
+#include "EntryText.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDialog>
@@ -422,7 +424,8 @@ bool BaseTaxPage::parseAmount(const QString& text, double& value) {
         plain.chop(1);
         plain = plain.trimmed();
     }
-    static const QRegularExpression digits(QStringLiteral("^([0-9]+|[0-9]{1,3}([, ])[0-9]{3}(\\2[0-9]{3})*)?(\\.[0-9]*)?$"));
+    static const QRegularExpression digits(
+        QStringLiteral("^([0-9]+|[0-9]{1,3}([, ])[0-9]{3}(\\2[0-9]{3})*)?(\\.[0-9]*)?$"));
     if (plain.isEmpty() || plain == QLatin1String(".") || !digits.match(plain).hasMatch())
         return false;
     plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
@@ -463,40 +466,37 @@ void BaseTaxPage::onStringEditFinished() {
     CStringField* field = fieldIn(inputStringFields, edit);
     if (!field)
         return;
-    const StringLineEdit::EntryNotes notes = edit->takeEntryNotes();
-    // Moving the focus through the edit is no entry; typing whose every character was refused
-    // or cut off is one, though it changed nothing.
-    if (!edit->isModified() && notes.refused.isEmpty() && !notes.cut)
+    // What the edit said while the entry was made (a refused character, a text cut at the
+    // line's length) stands for the entry: it replaced the status line as it was said.
+    const bool noticed = edit->takeEntryNoticed();
+    // Moving the focus through the edit is no entry, nor is one whose every character was
+    // refused: the text is the one the edit showed.
+    if (!edit->isModified())
         return;
-    noticeEntry(QString());
-    // A character the line cannot take was refused as it was typed or pasted: the entry is
-    // not what the user meant, and the stored text is shown again.
-    if (!notes.refused.isEmpty()) {
-        noticeEntry(tr("%1: \"%2\" was refused: %3").arg(lineName(edit, *field), notes.refused,
-                                                       characterRefusalReason()));
-        showText(edit, *field);
-        return;
-    }
+    if (!noticed)
+        noticeEntry(QString());
     // A partly typed masked number is refused: said, kept while the user is in the edit,
     // and the stored text shown again once they leave it.
     if (edit->isIncomplete()) {
-        noticeEntry(tr("%1: \"%2\" is incomplete: the line takes %3 characters")
-                        .arg(lineName(edit, *field), edit->text())
+        noticeEntry(tr("%1: %2 is incomplete: the line takes %3 characters")
+                        .arg(lineName(edit, *field), quoted(edit->text()))
                         .arg(edit->maxLength()));
         if (!edit->hasFocus())
             showText(edit, *field);
         return;
     }
     edit->setModified(false);
-    if (notes.cut)
-        noticeEntry(tr("%1: the text was cut at %2 characters, the most this line holds")
-                        .arg(lineName(edit, *field))
-                        .arg(edit->maxLength()));
     const QString text = fitted(edit->text(), *field);
     if (text == field->m_value)
         return;
     *field = CString(text);
     documentChanged(field);
+}
+
+void BaseTaxPage::onStringRefused(const QString& refusal) {
+    auto* edit = qobject_cast<StringLineEdit*>(sender());
+    if (CStringField* field = fieldIn(inputStringFields, edit))
+        noticeEntry(QStringLiteral("%1: %2").arg(lineName(edit, *field), refusal));
 }
 
 void BaseTaxPage::onBoolChanged(int state) {

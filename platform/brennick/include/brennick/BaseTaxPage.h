@@ -125,6 +125,9 @@ public:
 public slots:
     void onFloatEditFinished();
     void onStringEditFinished();
+    // A text edit refused a character, or cut a text at its length, as the user put it in:
+    // said in the status line under the line's name.
+    void onStringRefused(const QString& refusal);
     void onBoolChanged(int state);
     void onRadioIdClicked(int id);
     void onDateChanged(const QDate& date);
