@@ -111,11 +111,12 @@ inline void pasteSelection(QWidget* edit, const QString& text, int position) {
 }
 
 // A text dragged from another application and dropped at a text position; the edit's focus
-// stays where it was.
-inline void drop(QWidget* edit, const QString& text, int position) {
+// stays where it was. Answers whether the edit took the drop (a drag source that moves its
+// text removes it only then).
+inline bool drop(QWidget* edit, const QString& text, int position) {
     QLineEdit* line = textLine(edit);
     if (!line->acceptDrops())
-        return;
+        return false;
     const QPoint at = pointAt(edit, position);
     QMimeData data;
     data.setText(text);
@@ -125,6 +126,7 @@ inline void drop(QWidget* edit, const QString& text, int position) {
     QApplication::sendEvent(line, &move);
     QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(line, &dropped);
+    return dropped.isAccepted();
 }
 
 // A text an input method commits (a character composed, or picked from its candidates).

@@ -252,34 +252,77 @@ const std::vector<WayIn>& waysIn() {
     return rows;
 }
 
+// An edit of a kind on its page shown, its field holding `before`, and the page's other input.
+struct ShownEdit {
+    ShownPage shown;
+    QWidget* edit = nullptr;
+    QWidget* other = nullptr;
+    CField* field = nullptr;
+};
+
+ShownEdit showEdit(const std::string& kindName, const char* before) {
+    const EditKind& kind = editKinds().at(kindName);
+    ShownEdit line{kind.show()};
+    line.edit = line.shown.page->findChild<QWidget*>(QString::fromLatin1(kind.edit));
+    line.other = line.shown.page->findChild<QWidget*>(QString::fromLatin1(kind.other));
+    line.field = line.edit ? line.shown.page->fieldOf(line.edit) : nullptr;
+    EXPECT_NE(line.other, nullptr);
+    EXPECT_NE(line.field, nullptr);
+    if (line.field) {
+        store(*line.field, QString::fromUtf8(before));
+        line.shown.page->GetDataFromDoc();
+    }
+    return line;
+}
+
 class EntryWays : public ::testing::TestWithParam<WayIn> {};
 
 TEST_P(EntryWays, StoredShownAndSaid) {
     const WayIn& row = GetParam();
     if (row.needsSelection && !hasSelection())
         GTEST_SKIP() << "the platform has no selection for the middle button to paste";
-    const EditKind& kind = editKinds().at(row.kind);
-    ShownPage shown = kind.show();
-    auto* edit = shown.page->findChild<QWidget*>(QString::fromLatin1(kind.edit));
-    auto* other = shown.page->findChild<QWidget*>(QString::fromLatin1(kind.other));
-    ASSERT_NE(edit, nullptr);
-    ASSERT_NE(other, nullptr);
-    CField* field = shown.page->fieldOf(edit);
-    ASSERT_NE(field, nullptr);
-    store(*field, QString::fromLatin1(kind.before));
-    shown.page->GetDataFromDoc();
-    edit->setFocus();
+    ShownEdit line = showEdit(row.kind, editKinds().at(row.kind).before);
+    ASSERT_TRUE(line.field && line.other);
+    line.edit->setFocus();
     NoticeRecorder notices;
     BaseTaxPage::noticeEntry(kEarlierLine);
 
-    row.does(edit, other);
+    row.does(line.edit, line.other);
 
-    EXPECT_EQ(storedText(*field), QString::fromUtf8(row.stored));
-    EXPECT_EQ(textLine(edit)->text(), QString::fromUtf8(row.shown));
-    QString line = row.line ? QString::fromUtf8(row.line) : kEarlierLine;
-    if (row.line && !line.isEmpty())
-        line = BaseTaxPage::lineName(edit, *field) + QStringLiteral(": ") + line;
-    EXPECT_EQ(notices.line, line);
+    EXPECT_EQ(storedText(*line.field), QString::fromUtf8(row.stored));
+    EXPECT_EQ(textLine(line.edit)->text(), QString::fromUtf8(row.shown));
+    QString said = row.line ? QString::fromUtf8(row.line) : kEarlierLine;
+    if (row.line && !said.isEmpty())
+        said = BaseTaxPage::lineName(line.edit, *line.field) + QStringLiteral(": ") + said;
+    EXPECT_EQ(notices.line, said);
+}
+
+// A drop on an edit without the focus that the line refuses is ignored, so that a text
+// dragged out of another application that moves it (rather than copies it) stays there; a
+// drop the line takes is taken.
+TEST(EntryWayDrops, ADropRefusedWithoutTheFocusIsIgnored) {
+    struct Drop {
+        const char* kind;
+        const char* before;
+        const char* dropped;
+        int position;
+        bool taken;
+    };
+    const Drop drops[] = {
+        {"amount", "250", "1", 0, true},
+        {"amount", "250", "abc", 0, false},
+        {"text", "Acme", " Ltd", -1, true},
+        {"business number", "987654321", "111", 0, true},
+        {"business number", "987654321", "12345678A", 0, false},
+        {"business number", "", "1234", 0, false},
+    };
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(std::string(d.kind) + ": " + d.dropped);
+        ShownEdit line = showEdit(d.kind, d.before);
+        ASSERT_TRUE(line.field && line.other);
+        line.other->setFocus();
+        EXPECT_EQ(drop(line.edit, QString::fromUtf8(d.dropped), d.position), d.taken);
+    }
 }
 
 std::string rowName(const ::testing::TestParamInfo<WayIn>& info) {

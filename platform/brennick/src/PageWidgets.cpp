@@ -37,18 +37,27 @@ int widestAmountWidth(const QLineEdit& edit) {
 
 // The amount's line edit: a text dropped on it while another edit has the focus is an entry
 // of its own, finished as it is dropped (the edit would otherwise hold it unread until the
-// next refresh showed the stored amount over it).
+// next refresh showed the stored amount over it). A drop whose amount is refused is ignored,
+// so that a text dragged out of another application stays there.
 class AmountLine : public QLineEdit {
 public:
-    explicit AmountLine(QWidget* parent) : QLineEdit(parent) {}
+    explicit AmountLine(DoubleLineEdit* amount) : QLineEdit(amount), m_amount(*amount) {}
 
 protected:
     void dropEvent(QDropEvent* event) override {
         const bool focused = hasFocus();
         QLineEdit::dropEvent(event);
-        if (!focused)
-            emit editingFinished();
+        if (focused)
+            return;
+        double value = 0;
+        QString refusal;
+        if (m_amount.isEdited() && !m_amount.readAmount(value, refusal))
+            event->ignore();
+        emit editingFinished();
     }
+
+private:
+    const DoubleLineEdit& m_amount;
 };
 
 }  // namespace
@@ -250,11 +259,21 @@ bool StringLineEdit::event(QEvent* event) {
     int from = -1;
     const QString brought = inputMask().isEmpty() || isReadOnly() ? QString() : broughtText(*this, *event, from);
     const bool refused = !brought.isEmpty() && !admits(brought, from);
-    if (refused)
-        event->setAccepted(event->type() != QEvent::Drop);
+    if (refused && event->type() == QEvent::Drop) {
+        // The drag leaves the edit as it came: the drop point it showed goes.
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave);
+        event->ignore();
+    } else if (refused) {
+        event->accept();
+    }
     const bool handled = refused || QLineEdit::event(event);
-    if (unfocusedDrop)
+    if (unfocusedDrop) {
+        // A number dropped partly is refused: the drop is ignored, as a refused one.
+        if (isIncomplete())
+            event->ignore();
         emit editingFinished();
+    }
     return handled;
 }
 
