@@ -201,6 +201,9 @@ void BaseTaxPage::associate() {
         offerWorksheet(entry.first);
     for (const auto& entry : calcFloatFields)
         offerWorksheet(entry.first);
+    // What a text edit refuses as the user puts it in is said under the line's name.
+    for (const auto& entry : inputStringFields)
+        connect(entry.first, &StringLineEdit::textRefused, this, &BaseTaxPage::onStringRefused);
 }
 
 void BaseTaxPage::getWSDefaultTitle(int lineCode, QString& title) {
