@@ -87,7 +87,7 @@ void bindLine(BaseTaxPage& page, const UiRecord& ui, CTaxData_Form& form, const 
             // cut off unseen when it is stored (a masked edit's length is its mask's).
             if (field->m_nMaxLength > 0 && edit->inputMask().isEmpty() && edit->maxLength() > field->m_nMaxLength)
                 edit->setMaxLength(field->m_nMaxLength);
-            // A line of digits takes no other character, typed or pasted, as the file takes none.
+            // A line of digits takes no other character, however it comes, as the file takes none.
             edit->setDigitsOnly(field->m_bDigitsOnly);
             QObject::connect(edit, SIGNAL(editingFinished()), &page, SLOT(onStringEditFinished()));
         }

@@ -5,6 +5,7 @@
 // blank date edit, a business number of ASCII digits clicked into anywhere, a text cut at its
 // length said, and a worksheet dialog that refuses a bad entry on OK and closes when its page
 // or form goes.
+#include "EntryWays.h"
 #include "PageTestSupport.h"
 
 #include "engine/forms/CTaxData_T1221.h"
@@ -106,13 +107,14 @@ void typeCharacters(QWidget* widget, const QString& text) {
 TEST(AmountEntry, RefusedWhatTheReturnCannotHoldAndSaidWhy) {
     const RefusedAmount refused[] = {
         {"abc", R"(Line 63110: "abc" is not an amount)"},
-        {"1e308", R"(Line 63110: "1e308" is beyond what a return can hold (at most 10^12 in magnitude))"},
+        {"1e308", R"(Line 63110: "1e308" is not an amount)"},
         {"1000000000000.01", R"(Line 63110: "1000000000000.01" is beyond what a return can hold (at most 10^12 in magnitude))"},
         {"inf", R"(Line 63110: "inf" is not an amount)"},
         {"nan", R"(Line 63110: "nan" is not an amount)"},
         {"-5000", R"(Line 63110: "-5000" is negative, and this line cannot be negative)"},
         {"-0.001", R"(Line 63110: "-0.001" is negative, and this line cannot be negative)"},
-        {"12\x01" "34", R"(Line 63110: "12?34" is not an amount)", true},
+        {"12\x01" "34", R"(Line 63110: "12\u000134" is not an amount)", true},
+        {"5\n\x1b[2J", R"(Line 63110: "5\n\u001B[2J" is not an amount)", true},
     };
     ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
     auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
@@ -161,11 +163,34 @@ struct TypedAmount {
     const char* refusal;    // else the status line
 };
 
+// Each text typed over 250 on line 63110: the amount stored with nothing said, or 250 kept
+// and the refusal said once.
+void expectTypedAmounts(const std::vector<TypedAmount>& cases) {
+    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+    auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
+    edit->setFocus();
+    for (const TypedAmount& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.form.fld_pol_contribution = 250;
+        shown.page.GetDataFromDoc();
+        NoticeRecorder notices;
+        typeAndReturn(edit->lineEdit(), QString::fromLatin1(c.typed));
+        if (c.refusal) {
+            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, 250.0);
+            ASSERT_EQ(notices.notices.size(), 1u);
+            EXPECT_EQ(notices.notices.front().toStdString(), c.refusal);
+        } else {
+            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, c.stored);
+            EXPECT_TRUE(notices.notices.empty());
+        }
+    }
+}
+
 // A comma or a blank separates thousands only, between groups of three digits before the
 // decimal point: a decimal comma ("1 234,50" as written in French) is no amount rather than
 // 100 times one, and "1.234,50" no amount rather than 1.2345.
 TEST(AmountEntry, ThousandsSeparatorsOnlyBetweenGroupsOfThreeDigits) {
-    const TypedAmount cases[] = {
+    expectTypedAmounts({
         {"1,234.50", 1234.5, nullptr},
         {"1 234", 1234, nullptr},
         {"12,345", 12345, nullptr},
@@ -189,31 +214,41 @@ TEST(AmountEntry, ThousandsSeparatorsOnlyBetweenGroupsOfThreeDigits) {
         {"1$234", 0, R"(Line 63110: "1$234" is not an amount)"},
         {"$$5", 0, R"(Line 63110: "$$5" is not an amount)"},
         {"5$$", 0, R"(Line 63110: "5$$" is not an amount)"},
-    };
-    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
-    auto* edit = shown.child<DoubleLineEdit>("fld_pol_contribution");
-    edit->setFocus();
-    for (const TypedAmount& c : cases) {
-        SCOPED_TRACE(c.typed);
-        shown.form.fld_pol_contribution = 250;
-        shown.page.GetDataFromDoc();
-        NoticeRecorder notices;
-        typeAndReturn(edit->lineEdit(), QString::fromLatin1(c.typed));
-        if (c.refusal) {
-            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, 250.0);
-            ASSERT_EQ(notices.notices.size(), 1u);
-            EXPECT_EQ(notices.notices.front().toStdString(), c.refusal);
-        } else {
-            EXPECT_EQ(shown.form.fld_pol_contribution.m_value, c.stored);
-            EXPECT_TRUE(notices.notices.empty());
-        }
-    }
+    });
     // Where a line may be negative, a leading minus goes before the groups.
     for (const auto& [text, amount] : {std::pair{"-1,234.50", -1234.5}, std::pair{"-$12 345", -12345.0}}) {
         double value = 0;
         EXPECT_TRUE(BaseTaxPage::parseAmount(QString::fromLatin1(text), value)) << text;
         EXPECT_EQ(value, amount) << text;
     }
+}
+
+// A sign stands before the amount, a blank after it allowed, and so does a dollar sign; an
+// amount is digits: a dollar sign or a sign alone is no amount (not 0), nor is an exponent,
+// which no one types for an amount ("1e5" is not 100,000).
+TEST(AmountEntry, SignsDollarSignsAndDigitsOnly) {
+    expectTypedAmounts({
+        {"+ 5", 5, nullptr},
+        {"+ $5", 5, nullptr},
+        {"+$ 5.25", 5.25, nullptr},
+        {"$ 5", 5, nullptr},
+        {"5 $", 5, nullptr},
+        {"$+5", 5, nullptr},
+        {"- 1234", 0, R"(Line 63110: "- 1234" is negative, and this line cannot be negative)"},
+        {"-$5", 0, R"(Line 63110: "-$5" is negative, and this line cannot be negative)"},
+        {"$-5", 0, R"(Line 63110: "$-5" is negative, and this line cannot be negative)"},
+        {"$", 0, R"(Line 63110: "$" is not an amount)"},
+        {"+", 0, R"(Line 63110: "+" is not an amount)"},
+        {"- $", 0, R"(Line 63110: "- $" is not an amount)"},
+        {".", 0, R"(Line 63110: "." is not an amount)"},
+        {"+-5", 0, R"(Line 63110: "+-5" is not an amount)"},
+        {"$5$", 0, R"(Line 63110: "$5$" is not an amount)"},
+        {"1e5", 0, R"(Line 63110: "1e5" is not an amount)"},
+        {"1E5", 0, R"(Line 63110: "1E5" is not an amount)"},
+        {"2.5e-3", 0, R"(Line 63110: "2.5e-3" is not an amount)"},
+        {"0x10", 0, R"(Line 63110: "0x10" is not an amount)"},
+        {".5", 0.5, nullptr},
+    });
 }
 
 // An amount text longer than an amount can be is refused, never cut into another amount;
@@ -272,9 +307,11 @@ struct PageLine {
     const char* notice;
 };
 
-// 1e308 into two T1221 rows, into ON428 page 3's count of children (overwrite ticked) and
-// -5000 into line 87's donations: each refused, the totals stay finite, no change reported.
+// The largest amount a page takes as typed, 32 nines, into two T1221 rows and into ON428
+// page 3's count of children (overwrite ticked), and -5000 into line 87's donations: each
+// refused, the totals stay finite, no change reported.
 TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
+    const QString nines(DoubleLineEdit::kMaxTextLength, QLatin1Char('9'));
     {
         CTaxData_T1221 form;
         TaxForm_T1221_tab1 page{1, &form, nullptr};
@@ -282,7 +319,7 @@ TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
         NoticeRecorder notices;
         ChangeRecorder changes;
         for (const char* row : {"fld_exp_1", "fld_exp_2"})
-            typeAndReturn(childOf<DoubleLineEdit>(page, row)->lineEdit(), QStringLiteral("1e308"));
+            typeAndReturn(childOf<DoubleLineEdit>(page, row)->lineEdit(), nines);
         EXPECT_EQ(form.fld_exp_1.m_value, 0.0);
         EXPECT_EQ(form.fld_exp_2.m_value, 0.0);
         EXPECT_TRUE(changes.fields.empty());
@@ -296,13 +333,14 @@ TEST(AmountEntry, TotalsStayFiniteAndDonationsPositive) {
         page4.associate();
         childOf<StyledCheckBox>(page3, "fld_6269_overwrite")->click();
         NoticeRecorder notices;
-        typeAndReturn(childOf<DoubleLineEdit>(page3, "fld_NumOfDepChildren")->lineEdit(), QStringLiteral("1e308"));
+        typeAndReturn(childOf<DoubleLineEdit>(page3, "fld_NumOfDepChildren")->lineEdit(), nines);
         typeAndReturn(childOf<DoubleLineEdit>(page4, "fld_6098")->lineEdit(), QStringLiteral("-5000"));
         EXPECT_EQ(form.fld_NumOfDepChildren.m_value, 0.0);
         EXPECT_EQ(form.fld_6098.m_value, 0.0);
         ASSERT_EQ(notices.notices.size(), 2u);
-        EXPECT_EQ(notices.notices[0].toStdString(),
-                  R"(Line 60969: "1e308" is beyond what a return can hold (at most 10^12 in magnitude))");
+        EXPECT_EQ(notices.notices[0],
+                  QStringLiteral(R"(Line 60969: "%1" is beyond what a return can hold (at most 10^12 in magnitude))")
+                      .arg(nines));
         EXPECT_EQ(notices.notices[1].toStdString(), R"(Line 62150: "-5000" is negative, and this line cannot be negative)");
     }
 }
@@ -451,25 +489,29 @@ struct BusinessNumberEntry {
     const char* how;      // "type" or "paste"
     QString entered;
     const char* stored;   // what 63270 holds afterwards (it held 111111111)
-    QString notice;
+    QString line;         // the status line afterwards
 };
 
 // 63270 takes the ASCII digits 0 to 9 only: a letter, or a digit of another script (which the
 // mask's '9' would take and the return line would file as three or four digits), typed or
-// pasted, is refused and said, and the stored number stays; digits beyond the ninth are said.
+// pasted, is refused as it is put in and said; the entry is what the number then holds, and
+// digits beyond the ninth are said.
 TEST(MaskedEntry, BusinessNumberTakesTheAsciiDigitsOnly) {
     const QString digitsOnly = QStringLiteral(": this line takes the digits 0 to 9 only");
     const QString arabic = QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6\xd9\xa7\xd9\xa8\xd9\xa9");
     const QString fullwidth = QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94\xef\xbc\x95\xef\xbc\x96\xef\xbc\x97\xef\xbc\x98\xef\xbc\x99");
     const QString devanagari = QString::fromUtf8("\xe0\xa5\xa7\xe0\xa5\xa8\xe0\xa5\xa9\xe0\xa5\xaa\xe0\xa5\xab\xe0\xa5\xac\xe0\xa5\xad\xe0\xa5\xae\xe0\xa5\xaf");
     const BusinessNumberEntry entries[] = {
-        {"type", QStringLiteral("ABCDEFGHI"), "111111111", QStringLiteral(R"(Line 63270: "A" was refused)") + digitsOnly},
-        {"type", arabic, "111111111", QStringLiteral("Line 63270: \"") + arabic.left(1) + "\" was refused" + digitsOnly},
-        {"type", QStringLiteral("1234A56789"), "111111111", QStringLiteral(R"(Line 63270: "A" was refused)") + digitsOnly},
+        // Every letter refused as it is typed: the last said, the number as it was.
+        {"type", QStringLiteral("ABCDEFGHI"), "111111111", QStringLiteral(R"(Line 63270: "I" was refused)") + digitsOnly},
+        {"type", arabic, "111111111", QStringLiteral("Line 63270: \"") + arabic.right(1) + "\" was refused" + digitsOnly},
+        // The letter refused, the digits typed around it taken.
+        {"type", QStringLiteral("1234A56789"), "123456789", QStringLiteral(R"(Line 63270: "A" was refused)") + digitsOnly},
         {"paste", fullwidth, "111111111", QStringLiteral("Line 63270: \"") + fullwidth.left(1) + "\" was refused" + digitsOnly},
         {"paste", devanagari, "111111111", QStringLiteral("Line 63270: \"") + devanagari.left(1) + "\" was refused" + digitsOnly},
         {"paste", QStringLiteral("12a4567890"), "111111111", QStringLiteral(R"(Line 63270: "a" was refused)") + digitsOnly},
         {"paste", QStringLiteral("123 456 789"), "111111111", QStringLiteral(R"(Line 63270: " " was refused)") + digitsOnly},
+        {"paste", QStringLiteral("12345678\x1b"), "111111111", QStringLiteral(R"(Line 63270: "\u001B" was refused)") + digitsOnly},
         {"type", QStringLiteral("1234567890"), "123456789",
          QStringLiteral("Line 63270: the text was cut at 9 characters, the most this line holds")},
         {"paste", QStringLiteral("9876543210"), "987654321",
@@ -494,45 +536,50 @@ TEST(MaskedEntry, BusinessNumberTakesTheAsciiDigitsOnly) {
         EXPECT_FALSE(edit->hasFocus());
         EXPECT_EQ(QString(shown.form.fld_63270.m_value), QString::fromLatin1(entry.stored));
         EXPECT_EQ(edit->text(), QString::fromLatin1(entry.stored));
-        if (entry.notice.isEmpty()) {
-            EXPECT_TRUE(notices.notices.empty());
-        } else {
-            ASSERT_EQ(notices.notices.size(), 1u);
-            EXPECT_EQ(notices.notices.front(), entry.notice);
-        }
+        EXPECT_EQ(notices.line, entry.line);
     }
 }
 
-// The edit's menu pastes as ctrl+V does: Arabic-Indic digits from it are refused too.
-TEST(MaskedEntry, BusinessNumberRefusesAPasteFromItsMenu) {
-    ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
-    shown.form.fld_63270 = CString("111111111");
-    shown.page.GetDataFromDoc();
-    auto* edit = shown.child<StringLineEdit>("fld_63270");
-    edit->setFocus();
-    edit->selectAll();
-    QApplication::clipboard()->setText(QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6\xd9\xa7\xd9\xa8\xd9\xa9"));
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(edit, &menuEvent);
-    QMenu* menu = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* shownMenu = qobject_cast<QMenu*>(top); shownMenu && shownMenu->isVisible())
-            menu = shownMenu;
-    ASSERT_NE(menu, nullptr);
-    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().endsWith(pasteKey))
-            paste = action;
-    ASSERT_NE(paste, nullptr);
-    NoticeRecorder notices;
-    paste->trigger();
-    menu->close();
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(edit->text(), QStringLiteral("111111111"));
-    EXPECT_EQ(QString(shown.form.fld_63270.m_value), QStringLiteral("111111111"));
-    ASSERT_EQ(notices.notices.size(), 1u);
-    EXPECT_TRUE(notices.notices.front().endsWith(QStringLiteral("was refused: this line takes the digits 0 to 9 only")));
+// The edit's menu pastes once, as ctrl+V does, and by the same rule, whether or not the menu
+// shows the keys of its items: "111" pasted at the start of 987654321 stores 111654321 (pasted
+// twice, 111111321), nine digits pasted into the emptied edit say no cut, and Arabic-Indic
+// digits are refused.
+TEST(MaskedEntry, BusinessNumberTakesAPasteFromItsMenuOnce) {
+    struct Paste {
+        const char* pasted;
+        bool emptied;        // the number deleted before the paste
+        const char* stored;  // 63270 held 987654321
+        const char* line;
+    };
+    const Paste pastes[] = {
+        {"111", false, "111654321", ""},
+        {"123456789", true, "123456789", ""},
+        {"\xd9\xa1\xd9\xa2\xd9\xa3", false, "987654321",
+         "Line 63270: \"\xd9\xa1\" was refused: this line takes the digits 0 to 9 only"},
+    };
+    for (const bool keysShown : {true, false}) {
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, !keysShown);
+        for (const Paste& paste : pastes) {
+            SCOPED_TRACE(std::string(paste.pasted) + (keysShown ? "" : ", the menu's keys not shown"));
+            ShownPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit> shown;
+            shown.form.fld_63270 = CString("987654321");
+            shown.page.GetDataFromDoc();
+            auto* edit = shown.child<StringLineEdit>("fld_63270");
+            edit->setFocus();
+            ways::home(edit);
+            if (paste.emptied) {
+                ways::selectAll(edit);
+                ways::del(edit);
+            }
+            NoticeRecorder notices;
+            ways::pasteFromMenu(edit, QString::fromUtf8(paste.pasted));
+            ways::pressReturn(edit);
+            EXPECT_EQ(QString(shown.form.fld_63270.m_value), QString::fromLatin1(paste.stored));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(paste.stored));
+            EXPECT_EQ(notices.line, QString::fromUtf8(paste.line));
+        }
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
 }
 
 // A text cut at its line's length is said, before the entry is stored and recalculated so

@@ -3,6 +3,8 @@
 #include <brennick/PageWidgets.h>
 #include <brennick/PpgWizardPage.h>
 
+#include "EntryText.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDialog>
@@ -199,6 +201,9 @@ void BaseTaxPage::associate() {
         offerWorksheet(entry.first);
     for (const auto& entry : calcFloatFields)
         offerWorksheet(entry.first);
+    // What a text edit refuses as the user puts it in is said under the line's name.
+    for (const auto& entry : inputStringFields)
+        connect(entry.first, &StringLineEdit::textRefused, this, &BaseTaxPage::onStringRefused);
 }
 
 void BaseTaxPage::getWSDefaultTitle(int lineCode, QString& title) {
@@ -391,34 +396,44 @@ QString BaseTaxPage::formatAmount(double value, int decimals) {
     return text;
 }
 
-// A comma or a blank separates thousands only: between groups of three digits before the
-// decimal point, one kind of separator in an amount ("1,234.50", "1 234 567"). Removed
-// wherever it stood, a decimal comma ("1 234,50" as written in French) would make the amount
-// a hundred times larger, and "1.234,50" a thousand times smaller. A dollar sign stands once,
-// before the amount (after its sign) or after it: "1$234" is no amount of 1,234.
+// An amount as a person types it: digits with a decimal point, an optional sign before them,
+// and a dollar sign once, before the amount (before or after its sign) or after it, with
+// blanks between these allowed ("- 1,234.50", "+ $5", "$ 12 345", "1,234 $"); "1$234" is no
+// amount of 1,234. A comma or a blank separates thousands only: between groups of three
+// digits before the decimal point, one kind of separator in an amount ("1,234.50",
+// "1 234 567"). Removed wherever it stood, a decimal comma ("1 234,50" as written in French)
+// would make the amount a hundred times larger, and "1.234,50" a thousand times smaller. No
+// exponent: "1e5" is no amount of 100,000. An empty text is 0; a sign or a dollar sign alone
+// is no amount.
 bool BaseTaxPage::parseAmount(const QString& text, double& value) {
     QString plain = text.trimmed();
-    const QChar dollar = QLatin1Char('$');
-    const int sign = plain.startsWith(QLatin1Char('-')) || plain.startsWith(QLatin1Char('+')) ? 1 : 0;
-    if (plain.endsWith(dollar))
-        plain.chop(1);
-    else if (plain.midRef(sign).startsWith(dollar))
-        plain.remove(sign, 1);
-    if (plain.contains(dollar))
-        return false;
-    plain = plain.trimmed();
     if (plain.isEmpty()) {
         value = 0;
         return true;
     }
-    if (plain.contains(QLatin1Char(',')) || plain.contains(QLatin1Char(' '))) {
-        static const QRegularExpression grouped(QStringLiteral("^[-+]?[0-9]{1,3}([, ])[0-9]{3}(\\1[0-9]{3})*(\\.[0-9]*)?$"));
-        if (!grouped.match(plain).hasMatch())
-            return false;
-        plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    QString sign;
+    const auto takeSign = [&] {
+        if (sign.isEmpty() && (plain.startsWith(QLatin1Char('-')) || plain.startsWith(QLatin1Char('+')))) {
+            sign = plain.left(1);
+            plain = plain.mid(1).trimmed();
+        }
+    };
+    const QChar dollar = QLatin1Char('$');
+    takeSign();
+    if (plain.startsWith(dollar)) {
+        plain = plain.mid(1).trimmed();
+        takeSign();
+    } else if (plain.endsWith(dollar)) {
+        plain.chop(1);
+        plain = plain.trimmed();
     }
+    static const QRegularExpression digits(
+        QStringLiteral("^([0-9]+|[0-9]{1,3}([, ])[0-9]{3}(\\2[0-9]{3})*)?(\\.[0-9]*)?$"));
+    if (plain.isEmpty() || plain == QLatin1String(".") || !digits.match(plain).hasMatch())
+        return false;
+    plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
     bool ok = false;
-    const double parsed = QLocale::c().toDouble(plain, &ok);
+    const double parsed = QLocale::c().toDouble(sign + plain, &ok);
     if (!ok || !std::isfinite(parsed))
         return false;
     value = parsed;
@@ -454,40 +469,37 @@ void BaseTaxPage::onStringEditFinished() {
     CStringField* field = fieldIn(inputStringFields, edit);
     if (!field)
         return;
-    const StringLineEdit::EntryNotes notes = edit->takeEntryNotes();
-    // Moving the focus through the edit is no entry; typing whose every character was refused
-    // or cut off is one, though it changed nothing.
-    if (!edit->isModified() && notes.refused.isEmpty() && !notes.cut)
+    // What the edit said while the entry was made (a refused character, a text cut at the
+    // line's length) stands for the entry: it replaced the status line as it was said.
+    const bool noticed = edit->takeEntryNoticed();
+    // Moving the focus through the edit is no entry, nor is one whose every character was
+    // refused: the text is the one the edit showed.
+    if (!edit->isModified())
         return;
-    noticeEntry(QString());
-    // A character the line cannot take was refused as it was typed or pasted: the entry is
-    // not what the user meant, and the stored text is shown again.
-    if (!notes.refused.isEmpty()) {
-        noticeEntry(tr("%1: \"%2\" was refused: %3").arg(lineName(edit, *field), notes.refused,
-                                                       characterRefusalReason()));
-        showText(edit, *field);
-        return;
-    }
+    if (!noticed)
+        noticeEntry(QString());
     // A partly typed masked number is refused: said, kept while the user is in the edit,
     // and the stored text shown again once they leave it.
     if (edit->isIncomplete()) {
-        noticeEntry(tr("%1: \"%2\" is incomplete: the line takes %3 characters")
-                        .arg(lineName(edit, *field), edit->text())
+        noticeEntry(tr("%1: %2 is incomplete: the line takes %3 characters")
+                        .arg(lineName(edit, *field), quoted(edit->text()))
                         .arg(edit->maxLength()));
         if (!edit->hasFocus())
             showText(edit, *field);
         return;
     }
     edit->setModified(false);
-    if (notes.cut)
-        noticeEntry(tr("%1: the text was cut at %2 characters, the most this line holds")
-                        .arg(lineName(edit, *field))
-                        .arg(edit->maxLength()));
     const QString text = fitted(edit->text(), *field);
     if (text == field->m_value)
         return;
     *field = CString(text);
     documentChanged(field);
+}
+
+void BaseTaxPage::onStringRefused(const QString& refusal) {
+    auto* edit = qobject_cast<StringLineEdit*>(sender());
+    if (CStringField* field = fieldIn(inputStringFields, edit))
+        noticeEntry(QStringLiteral("%1: %2").arg(lineName(edit, *field), refusal));
 }
 
 void BaseTaxPage::onBoolChanged(int state) {

@@ -5,19 +5,18 @@
 
 #include "EntryText.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QToolButton>
+#include <QValidator>
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -36,9 +35,34 @@ int widestAmountWidth(const QLineEdit& edit) {
     return width;
 }
 
+// The amount's line edit: a text dropped on it while another edit has the focus is an entry
+// of its own, finished as it is dropped (the edit would otherwise hold it unread until the
+// next refresh showed the stored amount over it). A drop whose amount is refused is ignored,
+// so that a text dragged out of another application stays there.
+class AmountLine : public QLineEdit {
+public:
+    explicit AmountLine(DoubleLineEdit* amount) : QLineEdit(amount), m_amount(*amount) {}
+
+protected:
+    void dropEvent(QDropEvent* event) override {
+        const bool focused = hasFocus();
+        QLineEdit::dropEvent(event);
+        if (focused)
+            return;
+        double value = 0;
+        QString refusal;
+        if (m_amount.isEdited() && !m_amount.readAmount(value, refusal))
+            event->ignore();
+        emit editingFinished();
+    }
+
+private:
+    const DoubleLineEdit& m_amount;
+};
+
 }  // namespace
 
-DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(this)) {
+DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QWidget(parent), m_edit(new AmountLine(this)) {
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -114,104 +138,168 @@ bool DoubleLineEdit::readAmount(double& value, QString& refusal) const {
     value = parsed + 0.0;  // "-0" is 0, shown without a sign
     return true;
 }
+
+// The one rule every change of a text edit's text passes, whichever way it comes: the line's
+// characters (refusedIn). A mask's blanks are no characters of the text.
+class StringLineEdit::Rule : public QValidator {
+public:
+    explicit Rule(StringLineEdit& edit) : QValidator(&edit), m_edit(edit) {}
+
+    State validate(QString& input, int&) const override {
+        QString held = input;
+        const QString mask = m_edit.inputMask();
+        if (!mask.isEmpty()) {
+            // The mask's blank follows a ';', a blank space when it is not given.
+            const QString blank = mask.section(QLatin1Char(';'), 1).left(1);
+            held.remove(blank.isEmpty() ? QStringLiteral(" ") : blank);
+        }
+        m_edit.m_refused = m_edit.refusedIn(held);
+        return m_edit.m_refused.isEmpty() ? Acceptable : Invalid;
+    }
+
+private:
+    StringLineEdit& m_edit;
+};
+
 StringLineEdit::StringLineEdit(QWidget* parent) : QLineEdit(parent) {
-    // A masked edit also rejects a character its mask does not take; its cut is noted in
-    // admits(). A plain edit rejects input only beyond its length.
+    setValidator(new Rule(*this));
+    // A change the rule refused; or, in a plain edit, a text cut at the edit's length. What a
+    // masked edit cuts or drops is said as its way brings it (admits).
+    connect(this, &QLineEdit::editingFinished, this, [this] { ++m_endsReported; });
     connect(this, &QLineEdit::inputRejected, this, [this] {
-        if (inputMask().isEmpty())
-            m_notes.cut = true;
+        if (!m_refused.isEmpty())
+            refuse(std::exchange(m_refused, QString()));
+        else if (inputMask().isEmpty())
+            refuse(QString());
     });
 }
 
-StringLineEdit::EntryNotes StringLineEdit::takeEntryNotes() {
-    EntryNotes notes = m_notes;
-    m_notes = EntryNotes();
-    return notes;
+bool StringLineEdit::takeEntryNoticed() { return !std::exchange(m_entryNotice, QString()).isEmpty(); }
+
+QString StringLineEdit::refusedIn(const QString& text) const { return m_digitsOnly ? firstNonDigit(text) : QString(); }
+
+// Said once in an entry: the characters typed past the length, one by one, are one cut.
+void StringLineEdit::refuse(const QString& character) {
+    const QString refusal = character.isEmpty()
+                                ? tr("the text was cut at %1 characters, the most this line holds").arg(maxLength())
+                                : tr("%1 was refused: %2").arg(quoted(character), characterRefusalReason());
+    if (refusal == m_entryNotice)
+        return;
+    m_entryNotice = refusal;
+    emit textRefused(refusal);
 }
 
-bool StringLineEdit::admits(const QString& inserted) {
-    if (m_digitsOnly) {
-        const QString refused = firstNonDigit(inserted);
-        if (!refused.isEmpty()) {
-            if (m_notes.refused.isEmpty())
-                m_notes.refused = refused;
-            return false;
-        }
+bool StringLineEdit::admits(const QString& brought, int from) {
+    const QString refused = refusedIn(brought);
+    if (!refused.isEmpty()) {
+        refuse(refused);
+        return false;
     }
     // A masked edit types over its text from the cursor (or the selection's start) and drops
     // what goes beyond its last position.
-    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
-    if (!inputMask().isEmpty() && from + inserted.size() > maxLength())
-        m_notes.cut = true;
+    if (from < 0)
+        from = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (from + brought.size() > maxLength())
+        refuse(QString());
     return true;
 }
 
-void StringLineEdit::pasteAdmitted() {
-    if (admits(QGuiApplication::clipboard()->text()))
-        paste();
+namespace {
+
+// Whether a key puts its text into a line edit, as Qt's line control decides: printable text,
+// a formatting character or a character beyond the Basic Multilingual Plane, not with a
+// control shortcut's modifiers.
+bool insertsText(const QKeyEvent& key) {
+    if (key.text().isEmpty() || key.modifiers() == Qt::ControlModifier ||
+        key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QChar first = key.text().front();
+    return first.isPrint() || first.isHighSurrogate() || first.category() == QChar::Other_Format ||
+           first.category() == QChar::Other_PrivateUse;
+}
+
+// The text an event brings into a line edit (a null text when it brings none): a typed key's,
+// the clipboard's for the paste key (the window system's selection for Ctrl+Shift+Insert and
+// the middle button), an input method's, a drop's; and, for a drop, where it goes in.
+QString broughtText(QLineEdit& edit, const QEvent& event, int& from) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (event.type()) {
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        if (key.matches(QKeySequence::Paste)) {
+            const bool selection =
+                key.key() == Qt::Key_Insert && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            return clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        }
+        return insertsText(key) ? key.text() : QString();
+    }
+    case QEvent::InputMethod:
+        return static_cast<const QInputMethodEvent&>(event).commitString();
+    case QEvent::Drop: {
+        const auto& drop = static_cast<const QDropEvent&>(event);
+        from = edit.cursorPositionAt(drop.pos());
+        return drop.mimeData()->text();
+    }
+    case QEvent::MouseButtonRelease:
+        return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton && clipboard->supportsSelection()
+                   ? clipboard->text(QClipboard::Selection)
+                   : QString();
+    default:
+        return QString();
+    }
+}
+
+}  // namespace
+
+// A masked edit reads the text a way brings before its mask takes it: a refused one changes
+// nothing (a refused drop is ignored, so that a text dragged out of another edit stays there).
+// A drop on an edit without the focus is an entry of its own, finished as it is made.
+bool StringLineEdit::event(QEvent* event) {
+    const bool unfocusedDrop = event->type() == QEvent::Drop && !hasFocus();
+    int from = -1;
+    const QString brought = inputMask().isEmpty() || isReadOnly() ? QString() : broughtText(*this, *event, from);
+    const bool refused = !brought.isEmpty() && !admits(brought, from);
+    if (refused && event->type() == QEvent::Drop) {
+        // The drag leaves the edit as it came: the drop point it showed goes.
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave);
+        event->ignore();
+    } else if (refused) {
+        event->accept();
+    }
+    const bool handled = refused || QLineEdit::event(event);
+    if (unfocusedDrop) {
+        // A number dropped partly is refused: the drop is ignored, as a refused one.
+        if (isIncomplete())
+            event->ignore();
+        emit editingFinished();
+    }
+    return handled;
+}
+
+void StringLineEdit::paste() {
+    if (isReadOnly() || inputMask().isEmpty() || admits(QGuiApplication::clipboard()->text(), -1))
+        QLineEdit::paste();
 }
 
 bool StringLineEdit::isIncomplete() const {
     return !inputMask().isEmpty() && !text().isEmpty() && !hasAcceptableInput();
 }
 
-// Qt reports the end of editing only for acceptable input the user changed: an entry whose
-// characters were all refused changed nothing, and is reported here too, once its notes wait.
-void StringLineEdit::reportUnreportedEntry() {
-    if ((!inputMask().isEmpty() && !hasAcceptableInput()) || !m_notes.refused.isEmpty() || m_notes.cut)
+// Qt reports the end of an entry only for input its mask and validator take (or can fix up):
+// an entry Qt did not report (an emptied or partly typed masked number) is reported here.
+void StringLineEdit::focusOutEvent(QFocusEvent* event) {
+    const int reported = m_endsReported;
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && m_endsReported == reported)
         emit editingFinished();
 }
 
-void StringLineEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        reportUnreportedEntry();
-}
-
-// The standard menu's Paste is found by its shortcut, shown after a tab in its text.
-void StringLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu->actions())
-        if (action->text().endsWith(pasteKey)) {
-            disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
-            connect(action, &QAction::triggered, this, &StringLineEdit::pasteAdmitted);
-        }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
-void StringLineEdit::dropEvent(QDropEvent* event) {
-    if (event->mimeData()->hasText() && !admits(event->mimeData()->text())) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::dropEvent(event);
-}
-
-void StringLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!admits(event->commitString())) {
-        event->accept();
-        return;
-    }
-    QLineEdit::inputMethodEvent(event);
-}
-
 void StringLineEdit::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    const bool typesText = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar ch) {
-        return ch.isPrint() || ch.isSurrogate();
-    });
-    const bool refused = isReadOnly() ? false
-                         : event->matches(QKeySequence::Paste) ? !admits(QGuiApplication::clipboard()->text())
-                                                               : typesText && !admits(typed);
-    if (refused) {
-        event->accept();
-        return;
-    }
+    const int reported = m_endsReported;
     QLineEdit::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        reportUnreportedEntry();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_endsReported == reported)
+        emit editingFinished();
 }
 
 // A click into the blanks of an empty mask would put the cursor where it fell, and every
@@ -220,17 +308,6 @@ void StringLineEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (!inputMask().isEmpty() && text().isEmpty())
         setCursorPosition(0);
-}
-
-// The middle button pastes the selection of the window system where it has one.
-void StringLineEdit::mouseReleaseEvent(QMouseEvent* event) {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection() &&
-        !admits(clipboard->text(QClipboard::Selection))) {
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
 }
 
 void UnderlineLabel::paintEvent(QPaintEvent* event) {

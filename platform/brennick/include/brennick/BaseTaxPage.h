@@ -77,8 +77,9 @@ public:
     const char* registryOf(const QObject* object) const;
     CField* fieldOf(const QObject* object) const;
 
-    // Amount text as the edits show it: thousands separated, `decimals` places; and back
-    // (separators and blanks allowed; an empty text is 0).
+    // Amount text as the edits show it: thousands separated, `decimals` places; and back, as a
+    // person types an amount (a sign, a dollar sign, separators between groups of three
+    // digits, blanks around them; no exponent; an empty text is 0).
     static QString formatAmount(double value, int decimals);
     // The name of a widget's line in the status line, as the page shows the line: "Line 63110"
     // by its return line code; a line without one by its form and what the page shows beside
@@ -124,6 +125,9 @@ public:
 public slots:
     void onFloatEditFinished();
     void onStringEditFinished();
+    // A text edit refused a character, or cut a text at its length, as the user put it in:
+    // said in the status line under the line's name.
+    void onStringRefused(const QString& refusal);
     void onBoolChanged(int state);
     void onRadioIdClicked(int id);
     void onDateChanged(const QDate& date);

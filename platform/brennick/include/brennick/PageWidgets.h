@@ -12,9 +12,12 @@
 class QToolButton;
 
 // Amount edit: a line edit with an optional worksheet button. `decimals` is the number of
-// decimal places shown. A worksheet line (setWorksheetId) shows a button that asks for the
-// line's worksheet, also while the edit is disabled (a calculated line can still have its
-// worksheet opened): the request is taken from the mouse press before the disabled state
+// decimal places shown. Whatever way the text comes (typed, pasted, dropped, from an input
+// method or an undo), the entry is read from the text it ends with when it is finished
+// (editingFinished: Return, leaving the edit), or at once when it was made while the edit has
+// no focus (a text dropped on it). A worksheet line (setWorksheetId) shows a button that asks
+// for the line's worksheet, also while the edit is disabled (a calculated line can still have
+// its worksheet opened): the request is taken from the mouse press before the disabled state
 // would swallow it.
 class DoubleLineEdit : public QWidget {
     Q_OBJECT
@@ -67,17 +70,21 @@ private:
     QString m_cutText;
 };
 
-// Text edit. An input mask makes Qt report the end of editing only for complete input, so an
-// emptied or partly typed masked edit would never report: this edit reports it too (on
-// Return or when it loses the focus), so that a stored text can be cleared and a partial one
-// refused; and so it does for an entry whose characters were refused or cut. A click into an
-// empty masked edit puts the cursor at its start.
+// Text edit. What the user puts into the edit, however it comes (typed, pasted by key, from
+// the edit's menu or by the middle button, dropped, given by an input method, brought back by
+// an undo), is judged by one rule, the edit's validator, against the text the edit would then
+// hold: an edit of digits takes the ASCII digits 0 to 9 only (a mask's '9' would take a digit
+// of any script), and a change that brings another character is refused whole, the text
+// staying as it was. A refusal, and a text cut at the edit's length, is said as it happens
+// (textRefused); the entry is judged by the text it ends with, when it is finished (Return,
+// leaving the edit), or at once when it was made in an edit without the focus (a drop).
 //
-// What the user puts into the edit is checked before the edit takes it, however it comes
-// (typed, pasted by key, menu or middle button, dropped, from an input method): an edit of
-// digits takes the ASCII digits 0 to 9 only (a mask's '9' would take a digit of any script
-// and drop a letter of a paste without a word), refusing the whole insertion; and a text cut
-// at the edit's length is noted. The page says both when the entry finishes (takeEntryNotes).
+// An input mask drops a character it does not take before any validator sees the text (a
+// letter within a pasted number would vanish and leave another number): so a masked edit
+// reads the text a way brings before its mask takes it, by the same rule. Qt reports the end
+// of editing only for input its mask takes: this edit reports an emptied or partly typed entry
+// too, so that a stored text can be cleared and a partial one refused. A click into an empty
+// masked edit puts the cursor at its start.
 class StringLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -90,33 +97,45 @@ public:
     void setDigitsOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
     bool isDigitsOnly() const { return m_digitsOnly; }
 
-    // What became of what the user put into the edit since its entry last finished: the first
-    // character refused (empty when none), and whether a text was cut at the edit's length.
-    struct EntryNotes {
-        QString refused;
-        bool cut = false;
-    };
-    // The notes of the entry, started anew: for the page when the entry finishes.
-    EntryNotes takeEntryNotes();
+    // Whether something was said of the entry under way (textRefused), started anew: for the
+    // page when the entry finishes, so that what was said stands for the entry.
+    bool takeEntryNoticed();
+
+public slots:
+    // The paste of the edit's menu (which connects to the edit's paste by name) and of a call:
+    // the clipboard's text read as every way's is.
+    void paste();
+
+signals:
+    // What the line refused of what the user put in, as it happened: "\"A\" was refused: this
+    // line takes the digits 0 to 9 only", or "the text was cut at 9 characters, the most this
+    // line holds".
+    void textRefused(const QString& refusal);
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void reportUnreportedEntry();
-    // Whether the edit takes a text put in at its cursor or over its selection; notes a
-    // refused character, or a text a masked edit will cut (it says nothing of it itself).
-    bool admits(const QString& inserted);
-    void pasteAdmitted();
+    class Rule;
+    // The first character of a text the line does not take (empty when it takes them all).
+    QString refusedIn(const QString& text) const;
+    // Says a refused character, or a cut (an empty character), unless the entry said it last.
+    void refuse(const QString& character);
+    // For a masked edit: whether the text a way brings, put in at the cursor or over the
+    // selection (at `from` for a drop), passes the rule before the mask takes it; says a
+    // refused character or a text the mask will cut.
+    bool admits(const QString& brought, int from);
 
     bool m_digitsOnly = false;
-    EntryNotes m_notes;
+    // What was last said of the entry under way (empty when nothing was).
+    QString m_entryNotice;
+    // How many ends of entries were reported (editingFinished).
+    int m_endsReported = 0;
+    // The character the validator last refused (empty when it took the text).
+    QString m_refused;
 };
 
 class StyledCheckBox : public QCheckBox {

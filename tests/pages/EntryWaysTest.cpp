@@ -1,0 +1,338 @@
+// Every way into an edit, for every kind of edit, read once as the entry ends: each row does
+// what a user does in the edit (typed keys, ctrl+V, the menu's Paste and Delete, the middle
+// button, a drop with the focus in the edit or elsewhere, an input method, ctrl+Z and
+// ctrl+shift+Z, Backspace and Delete) and holds the field it leaves stored, the text the
+// edit shows and the status line. A paste is pasted once, a refused character is said as it
+// is refused and the entry judged by the text it ends with, a drop on an edit without the
+// focus is an entry of its own, and no cut is said where none was made.
+#include "EntryWays.h"
+#include "PageTestSupport.h"
+
+#include "engine/forms/TaxData_ON_Credit.h"
+#include "engine/forms/TaxData_ON_Sch12.h"
+#include "pages/credits/TaxForm_ON_Credit_tab1.h"
+#include "pages/credits/TaxForm_ON_Sch12_tab1.h"
+
+#include <brennick/PageWidgets.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace ways;
+
+// A page bound, filled from its form and shown in an active window, so that the focus moves
+// as it does for a user.
+struct ShownPage {
+    std::unique_ptr<CTaxData_Form> form;
+    std::unique_ptr<BaseTaxPage> page;
+};
+
+template <typename Page, typename Form>
+ShownPage showPage() {
+    ShownPage shown{std::make_unique<Form>(), nullptr};
+    shown.page = std::make_unique<Page>(1, shown.form.get(), nullptr);
+    shown.page->associate();
+    shown.page->GetDataFromDoc();
+    shown.page->show();
+    QApplication::setActiveWindow(shown.page.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shown.page.get()));
+    return shown;
+}
+
+// A kind of edit: its page, the edit (named as its field), another input of the page to hold
+// the focus, and what its field holds before each row, as storedText writes it.
+struct EditKind {
+    std::function<ShownPage()> show;
+    const char* edit;
+    const char* other;
+    const char* before;
+};
+
+const std::map<std::string, EditKind>& editKinds() {
+    static const std::map<std::string, EditKind> kinds{
+        {"amount", {showPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit>, "fld_63100", "fld_pol_contribution", "250"}},
+        {"text", {showPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12>, "fld_SupplierName_1", "fld_GSTNumber_1", "Acme"}},
+        {"business number",
+         {showPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit>, "fld_63270", "fld_6266", "987654321"}},
+    };
+    return kinds;
+}
+
+// A field's value as text: an amount as its number, a text as it is, a date as yyyy-MM-dd
+// (empty when none).
+QString storedText(const CField& field) {
+    if (const auto* amount = dynamic_cast<const CFloatField*>(&field))
+        return QString::number(amount->m_value, 'g', 15);
+    if (const auto* text = dynamic_cast<const CStringField*>(&field))
+        return text->m_value;
+    if (const auto* date = dynamic_cast<const CDateField*>(&field))
+        return date->m_value.toString(QStringLiteral("yyyy-MM-dd"));
+    ADD_FAILURE() << "no text for the field " << QString(field.m_name).toStdString();
+    return QString();
+}
+
+void store(CField& field, const QString& text) {
+    if (auto* amount = dynamic_cast<CFloatField*>(&field))
+        *amount = text.toDouble();
+    else if (auto* string = dynamic_cast<CStringField*>(&field))
+        *string = CString(text);
+    else if (auto* date = dynamic_cast<CDateField*>(&field))
+        *date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
+// What a row does in the edit; `other` is the page's other input, where the focus can go.
+using Steps = std::function<void(QWidget* edit, QWidget* other)>;
+
+// The status line after a row: the earlier entry's line left standing, cleared, or what the
+// entry said after the line's name.
+const char* const kLeft = nullptr;
+const char* const kCleared = "";
+
+struct WayIn {
+    const char* kind;
+    const char* way;
+    Steps does;
+    const char* stored;
+    const char* shown;
+    const char* line;
+    bool needsSelection = false;  // the middle button pastes the window system's selection
+};
+
+void PrintTo(const WayIn& row, std::ostream* out) { *out << row.kind << ": " << row.way; }
+
+const QString kEarlierLine = QStringLiteral("Line 99999: an earlier entry");
+const QString kArabic = QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3");
+
+// The steps of the rows: acts in the edit finished by Return or by leaving it, and an act
+// done while another input has the focus.
+using Act = std::function<void(QWidget* edit)>;
+
+Act typed(const char* text) {
+    return [text](QWidget* edit) { type(edit, QString::fromUtf8(text)); };
+}
+Act pasted(const QString& text) {
+    return [text](QWidget* edit) { pasteByKey(edit, text); };
+}
+Act fromMenu(const QString& text) {
+    return [text](QWidget* edit) { pasteFromMenu(edit, text); };
+}
+Act middle(const char* text, int position) {
+    return [text, position](QWidget* edit) { pasteSelection(edit, QString::fromUtf8(text), position); };
+}
+Act dropped(const QString& text, int position) {
+    return [text, position](QWidget* edit) { drop(edit, text, position); };
+}
+Act committed(const char* text) {
+    return [text](QWidget* edit) { commitFromInputMethod(edit, QString::fromUtf8(text)); };
+}
+
+Steps finishedBy(std::vector<Act> acts, void (*finish)(QWidget*)) {
+    return [acts, finish](QWidget* edit, QWidget*) {
+        for (const Act& act : acts)
+            act(edit);
+        finish(edit);
+    };
+}
+Steps entered(std::vector<Act> acts) { return finishedBy(std::move(acts), pressReturn); }
+Steps leftAfter(std::vector<Act> acts) { return finishedBy(std::move(acts), leave); }
+Steps elsewhere(Act act) {
+    return [act](QWidget* edit, QWidget* other) {
+        other->setFocus();
+        act(edit);
+    };
+}
+
+const QString kLong = QString(50, QLatin1Char('x'));
+const char* const kForty = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx";
+const char* const kAcmeForty = "Acmexxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx";
+const char* const kCut40 = "the text was cut at 40 characters, the most this line holds";
+const char* const kLetterA = R"("A" was refused: this line takes the digits 0 to 9 only)";
+
+const std::vector<WayIn>& waysIn() {
+    static const std::vector<WayIn> rows{
+        // --- Amounts: read from the text they end with -----------------------------------
+        {"amount", "typed", entered({selectAll, typed("300")}), "300", "300.00", kCleared},
+        {"amount", "a dollar sign alone typed", entered({selectAll, typed("$")}), "250", "$",
+         R"("$" is not an amount)"},
+        {"amount", "ctrl+V", entered({selectAll, pasted("1,234.50")}), "1234.5", "1,234.50", kCleared},
+        {"amount", "ctrl+V of an exponent", entered({selectAll, pasted("1e5")}), "250", "1e5",
+         R"("1e5" is not an amount)"},
+        {"amount", "menu Paste", entered({selectAll, fromMenu("1,234.50")}), "1234.5", "1,234.50", kCleared},
+        {"amount", "menu Delete", entered({selectAll, deleteFromMenu}), "0", "0.00", kCleared},
+        {"amount", "middle button into the emptied edit", entered({selectAll, del, middle("500", -1)}), "500",
+         "500.00", kCleared, true},
+        {"amount", "drop into the emptied edit", entered({selectAll, del, dropped("500", 0)}), "500", "500.00",
+         kCleared},
+        {"amount", "drop with the focus elsewhere", elsewhere(dropped("1", 0)), "1250", "1,250.00", kCleared},
+        {"amount", "drop refused with the focus elsewhere", elsewhere(dropped("abc", 0)), "250", "250.00",
+         R"("abc250.00" is not an amount)"},
+        {"amount", "input method", entered({selectAll, committed("300")}), "300", "300.00", kCleared},
+        {"amount", "ctrl+Z", entered({selectAll, typed("300"), undo}), "250", "250.00", kLeft},
+        {"amount", "ctrl+Z, ctrl+shift+Z", entered({selectAll, typed("300"), undo, redo}), "300", "300.00",
+         kCleared},
+        {"amount", "Backspace", entered({end, backspace, backspace, backspace, backspace}), "25", "25.00", kCleared},
+        {"amount", "Delete, leaving", leftAfter({selectAll, del}), "0", "0.00", kCleared},
+
+        // --- Texts: taken as they end, cut at their line's length and said ----------------
+        {"text", "typed", entered({selectAll, typed("Bay Co")}), "Bay Co", "Bay Co", kCleared},
+        {"text", "ctrl+V at the end", entered({end, pasted(" Ltd")}), "Acme Ltd", "Acme Ltd", kCleared},
+        {"text", "ctrl+V cut at the line's length", entered({selectAll, pasted(kLong)}), kForty, kForty, kCut40},
+        {"text", "menu Paste at the end", entered({end, fromMenu(" Ltd")}), "Acme Ltd", "Acme Ltd", kCleared},
+        {"text", "menu Delete", entered({selectAll, deleteFromMenu}), "", "", kCleared},
+        {"text", "middle button at the end", entered({middle(" Ltd", -1)}), "Acme Ltd", "Acme Ltd", kCleared, true},
+        {"text", "drop at the end", entered({dropped(" Ltd", -1)}), "Acme Ltd", "Acme Ltd", kCleared},
+        {"text", "drop with the focus elsewhere", elsewhere(dropped(" Ltd", -1)), "Acme Ltd", "Acme Ltd", kCleared},
+        {"text", "drop cut with the focus elsewhere", elsewhere(dropped(kLong, -1)), kAcmeForty, kAcmeForty, kCut40},
+        {"text", "input method at the end", entered({end, committed(" Ltd")}), "Acme Ltd", "Acme Ltd", kCleared},
+        {"text", "ctrl+Z", entered({end, typed(" Ltd"), undo}), "Acme", "Acme", kLeft},
+        {"text", "ctrl+Z, ctrl+shift+Z", entered({end, typed(" Ltd"), undo, redo}), "Acme Ltd", "Acme Ltd", kCleared},
+        {"text", "Backspace", entered({end, backspace}), "Acm", "Acm", kCleared},
+        {"text", "Delete, leaving", leftAfter({selectAll, del}), "", "", kCleared},
+
+        // --- The business number: the ASCII digits only, nine of them ---------------------
+        {"business number", "typed", entered({selectAll, typed("123456789")}), "123456789", "123456789", kCleared},
+        {"business number", "a letter typed, then the number",
+         entered({selectAll, typed("A"), selectAll, typed("123456789")}), "123456789", "123456789", kLetterA},
+        {"business number", "a letter typed among the digits", entered({selectAll, typed("1234A56789")}), "123456789",
+         "123456789", kLetterA},
+        {"business number", "a digit typed past the ninth", entered({end, typed("0")}), "987654321", "987654321",
+         "the text was cut at 9 characters, the most this line holds"},
+        {"business number", "ctrl+V at the start", entered({home, pasted("111")}), "111654321", "111654321", kCleared},
+        {"business number", "ctrl+V of a letter among digits", entered({selectAll, pasted("12a4567890")}),
+         "987654321", "987654321", R"("a" was refused: this line takes the digits 0 to 9 only)"},
+        {"business number", "ctrl+V of a newline", entered({selectAll, pasted("123456789\n")}), "987654321",
+         "987654321", R"("\n" was refused: this line takes the digits 0 to 9 only)"},
+        {"business number", "menu Paste at the start", entered({home, fromMenu("111")}), "111654321", "111654321",
+         kCleared},
+        {"business number", "menu Paste into the emptied edit", entered({selectAll, del, fromMenu("123456789")}),
+         "123456789", "123456789", kCleared},
+        {"business number", "menu Paste of another script's digits", entered({selectAll, fromMenu(kArabic)}),
+         "987654321", "987654321", "\"\xd9\xa1\" was refused: this line takes the digits 0 to 9 only"},
+        {"business number", "menu Delete", entered({selectAll, deleteFromMenu}), "", "", kCleared},
+        {"business number", "middle button at the start", entered({middle("111", 0)}), "111654321", "111654321",
+         kCleared, true},
+        {"business number", "middle button with a letter", entered({middle("12A", 0)}), "987654321", "987654321",
+         kLetterA, true},
+        {"business number", "drop at the start", entered({dropped("111", 0)}), "111654321", "111654321", kCleared},
+        {"business number", "drop with the focus elsewhere", elsewhere(dropped("111", 0)), "111654321", "111654321",
+         kCleared},
+        {"business number", "drop refused with the focus elsewhere", elsewhere(dropped("12345678A", 0)), "987654321",
+         "987654321", kLetterA},
+        {"business number", "drop refused with the focus elsewhere, then typed",
+         [](QWidget* edit, QWidget* other) {
+             elsewhere(dropped("12345678A", 0))(edit, other);
+             edit->setFocus();
+             entered({selectAll, typed("123456789")})(edit, other);
+         },
+         "123456789", "123456789", kCleared},
+        {"business number", "input method at the start", entered({home, committed("111")}), "111654321", "111654321",
+         kCleared},
+        {"business number", "input method of a letter", entered({home, committed("A")}), "987654321", "987654321",
+         kLetterA},
+        {"business number", "ctrl+Z", entered({selectAll, typed("123456789"), undo}), "987654321", "987654321", kLeft},
+        {"business number", "ctrl+Z, ctrl+shift+Z", entered({selectAll, typed("123456789"), undo, redo}), "123456789",
+         "123456789", kCleared},
+        {"business number", "Backspace", entered({end, backspace}), "987654321", "98765432",
+         R"("98765432" is incomplete: the line takes 9 characters)"},
+        {"business number", "Delete, leaving", leftAfter({selectAll, del}), "", "", kCleared},
+    };
+    return rows;
+}
+
+// An edit of a kind on its page shown, its field holding `before`, and the page's other input.
+struct ShownEdit {
+    ShownPage shown;
+    QWidget* edit = nullptr;
+    QWidget* other = nullptr;
+    CField* field = nullptr;
+};
+
+ShownEdit showEdit(const std::string& kindName, const char* before) {
+    const EditKind& kind = editKinds().at(kindName);
+    ShownEdit line{kind.show()};
+    line.edit = line.shown.page->findChild<QWidget*>(QString::fromLatin1(kind.edit));
+    line.other = line.shown.page->findChild<QWidget*>(QString::fromLatin1(kind.other));
+    line.field = line.edit ? line.shown.page->fieldOf(line.edit) : nullptr;
+    EXPECT_NE(line.other, nullptr);
+    EXPECT_NE(line.field, nullptr);
+    if (line.field) {
+        store(*line.field, QString::fromUtf8(before));
+        line.shown.page->GetDataFromDoc();
+    }
+    return line;
+}
+
+class EntryWays : public ::testing::TestWithParam<WayIn> {};
+
+TEST_P(EntryWays, StoredShownAndSaid) {
+    const WayIn& row = GetParam();
+    if (row.needsSelection && !hasSelection())
+        GTEST_SKIP() << "the platform has no selection for the middle button to paste";
+    ShownEdit line = showEdit(row.kind, editKinds().at(row.kind).before);
+    ASSERT_TRUE(line.field && line.other);
+    line.edit->setFocus();
+    NoticeRecorder notices;
+    BaseTaxPage::noticeEntry(kEarlierLine);
+
+    row.does(line.edit, line.other);
+
+    EXPECT_EQ(storedText(*line.field), QString::fromUtf8(row.stored));
+    EXPECT_EQ(textLine(line.edit)->text(), QString::fromUtf8(row.shown));
+    QString said = row.line ? QString::fromUtf8(row.line) : kEarlierLine;
+    if (row.line && !said.isEmpty())
+        said = BaseTaxPage::lineName(line.edit, *line.field) + QStringLiteral(": ") + said;
+    EXPECT_EQ(notices.line, said);
+}
+
+// A drop on an edit without the focus that the line refuses is ignored, so that a text
+// dragged out of another application that moves it (rather than copies it) stays there; a
+// drop the line takes is taken.
+TEST(EntryWayDrops, ADropRefusedWithoutTheFocusIsIgnored) {
+    struct Drop {
+        const char* kind;
+        const char* before;
+        const char* dropped;
+        int position;
+        bool taken;
+    };
+    const Drop drops[] = {
+        {"amount", "250", "1", 0, true},
+        {"amount", "250", "abc", 0, false},
+        {"text", "Acme", " Ltd", -1, true},
+        {"business number", "987654321", "111", 0, true},
+        {"business number", "987654321", "12345678A", 0, false},
+        {"business number", "", "1234", 0, false},
+    };
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(std::string(d.kind) + ": " + d.dropped);
+        ShownEdit line = showEdit(d.kind, d.before);
+        ASSERT_TRUE(line.field && line.other);
+        line.other->setFocus();
+        EXPECT_EQ(drop(line.edit, QString::fromUtf8(d.dropped), d.position), d.taken);
+    }
+}
+
+std::string rowName(const ::testing::TestParamInfo<WayIn>& info) {
+    std::string name = std::string(info.param.kind) + "_" + info.param.way;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EntryWays, ::testing::ValuesIn(waysIn()), rowName);
+
+}  // namespace
