@@ -184,14 +184,19 @@ void commitFromInputMethod(StyledDateEdit* edit, const char* text) {
     QApplication::sendEvent(edit, &event);
 }
 
-// A day picked with the mouse from the calendar the edit's button opens.
-void pickFromCalendar(StyledDateEdit* edit, const QDate& day) {
+// The calendar the edit's button opens, and its table of days.
+QTableView* openCalendar(StyledDateEdit* edit) {
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 5, edit->height() / 2));
     QCalendarWidget* calendar = edit->calendarWidget();
-    ASSERT_TRUE(calendar && calendar->isVisible());
-    calendar->setCurrentPage(day.year(), day.month());
-    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    EXPECT_TRUE(calendar && calendar->isVisible());
+    return calendar ? calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")) : nullptr;
+}
+
+// A day picked with the mouse from the calendar.
+void pickFromCalendar(StyledDateEdit* edit, const QDate& day) {
+    QTableView* view = openCalendar(edit);
     ASSERT_NE(view, nullptr);
+    edit->calendarWidget()->setCurrentPage(day.year(), day.month());
     // Below the row of day names and right of the week numbers, the month's days follow its 1st.
     QModelIndex cell;
     bool inMonth = false;
@@ -403,6 +408,17 @@ TEST(DateEntryWays, EachWayInIsReadOnceAsTheEntryEnds) {
              press(e, Qt::Key_Tab);
          },
          day(6, 15), "2021/06/15", kRecalculated},
+        {"ctrl+shift+Z after leaving reaches no earlier text, Return", day(3, 3),
+         [](ScrolledSch12& s, StyledDateEdit* e) {
+             tabInto(s, e);
+             QTest::keyClicks(e, "2021/13/01");
+             press(e, Qt::Key_Z, Qt::ControlModifier);
+             press(e, Qt::Key_Tab);
+             tabInto(s, e);
+             press(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+             press(e, Qt::Key_Return);
+         },
+         day(3, 3), "2021/03/03", kEarlier},
         {"ctrl+Z, then ctrl+shift+Z, Return", day(3, 3),
          [](ScrolledSch12& s, StyledDateEdit* e) {
              tabInto(s, e);
@@ -459,12 +475,25 @@ TEST(DateEntryWays, EachWayInIsReadOnceAsTheEntryEnds) {
              press(e, Qt::Key_Down);
          },
          day(6, 14), "2021/06/14", kRecalculated},
-        {"Up on the year, as Tab leaves the cursor: 2022 is not the return's year", day(6, 15),
+        {"Up after Tab: the day", day(6, 15),
          [](ScrolledSch12& s, StyledDateEdit* e) {
              tabInto(s, e);
              press(e, Qt::Key_Up);
          },
+         day(6, 16), "2021/06/16", kRecalculated},
+        {"Up on the year: 2022 is not the return's year", day(6, 15),
+         [](ScrolledSch12& s, StyledDateEdit* e) {
+             tabInto(s, e);
+             press(e, Qt::Key_Home);
+             press(e, Qt::Key_Up);
+         },
          day(6, 15), "2021/06/15", kEarlier},
+        {"the wheel after a click into the date: the day", day(6, 15),
+         [](ScrolledSch12&, StyledDateEdit* e) {
+             clickText(e);
+             ScrolledSch12::wheel(e, -1);
+         },
+         day(6, 14), "2021/06/14", kRecalculated},
         {"Up on the day of December 31", day(12, 31),
          [](ScrolledSch12& s, StyledDateEdit* e) {
              tabInto(s, e);

@@ -141,8 +141,11 @@ QString StyledDateEdit::shownText() const { return isBlank() ? specialValueText(
 bool StyledDateEdit::isTyped() const { return lineEdit()->text().trimmed() != shownText().trimmed(); }
 
 bool StyledDateEdit::endEntry(bool leaving) {
-    if (!isTyped())
+    if (!isTyped()) {
+        if (leaving)
+            restartUndo();
         return true;
+    }
     const Reading entry = read(lineEdit()->text());
     if (entry.refusal.isEmpty()) {
         take(entry.date);
@@ -154,17 +157,21 @@ bool StyledDateEdit::endEntry(bool leaving) {
     return false;
 }
 
-// The date is shown in the edit's format, and an undo reaches back no further than this
-// entry: the text of an earlier one, read again when this entry ends, would change the date
-// unseen (or clear it).
+// The date is shown in the edit's format.
 void StyledDateEdit::take(const QDate& entered) {
     const bool unchanged = entered == date();
     setDate(entered);
+    restartUndo();
+    if (unchanged)
+        emit dateChanged(entered);
+}
+
+// An undo or a redo reaches no further than the entry under way: the text of an earlier one,
+// read again when this entry ends, would change the date unseen (or clear it).
+void StyledDateEdit::restartUndo() {
     const int cursor = lineEdit()->cursorPosition();
     lineEdit()->setText(lineEdit()->text());
     lineEdit()->setCursorPosition(cursor);
-    if (unchanged)
-        emit dateChanged(entered);
 }
 
 void StyledDateEdit::stepBy(int steps) {
@@ -203,12 +210,15 @@ QAbstractSpinBox::StepEnabled StyledDateEdit::stepEnabled() const {
 // Tab leaves the edit: the date edit's own would move the cursor to its next section.
 bool StyledDateEdit::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
-// The spin box's own: Tab selects the whole text (the date edit's would select its year). A
-// blank edit shows no blank while the user is in it, so that a date typed begins with no
-// blank before it.
+// Tab selects the whole text, the cursor at its end (the spin box's own would leave it at the
+// year, the date edit's would select the year alone): a date typed replaces the text, and the
+// arrows step the day. A blank edit shows no blank while the user is in it, so that a date
+// typed begins with no blank before it.
 void StyledDateEdit::focusInEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusInEvent(event);
     m_focusedByClick = event->reason() == Qt::MouseFocusReason;
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        lineEdit()->selectAll();
     if (isBlank() && !isTyped())
         lineEdit()->setText(QString());
 }
@@ -270,7 +280,7 @@ bool StyledDateEdit::eventFilter(QObject* watched, QEvent* event) {
             m_focusedByClick = false;
         } else if (event->type() == QEvent::MouseButtonRelease && std::exchange(m_selectOnRelease, false) &&
                    !lineEdit()->hasSelectedText()) {
-            selectAll();
+            lineEdit()->selectAll();
         }
     }
     return QDateTimeEdit::eventFilter(watched, event);
@@ -301,7 +311,7 @@ void StyledDateEdit::mousePressEvent(QMouseEvent* event) {
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton && std::exchange(m_focusedByClick, false))
-        selectAll();
+        lineEdit()->selectAll();
     else if (event->button() == Qt::LeftButton)
         lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(lineEdit()->mapFrom(this, event->pos())));
     m_focusedByClick = false;

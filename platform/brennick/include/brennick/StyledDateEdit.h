@@ -21,8 +21,9 @@
 // text, then moves the part of the date the cursor is in (year, month or day) by one; a step
 // that would leave the range changes nothing, and a blank edit's first step goes to the
 // range's first day, or to January 1 of the tax year. The calendar offers the range's days.
-// A click that brings the focus selects the whole text, as Tab does, so that a date typed
-// next replaces it; a click beside the calendar button never steps the date. The wheel steps
+// Tab, or a click that brings the focus, selects the whole text, the cursor at its end: a date
+// typed next replaces it, and the arrows step its day. A click beside the calendar button
+// never steps the date. The wheel steps
 // the date only while the edit has the focus (otherwise it scrolls the page), and the edit
 // takes no focus from the wheel. Like Qt's spin boxes, it takes no drop.
 class StyledDateEdit : public QDateTimeEdit {
@@ -72,6 +73,7 @@ private:
     // when `leaving`. Answers false for a refused text.
     bool endEntry(bool leaving);
     void take(const QDate& entered);
+    void restartUndo();
     QDate firstDay() const;
     bool onCalendarButton(const QPoint& pos) const;
     void showCalendarInRange();
