@@ -211,6 +211,15 @@ void pickFromCalendar(StyledDateEdit* edit, const QDate& day) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
 }
 
+// Keys pressed in the calendar: its selection moved, then `last` (Return picks, Escape closes).
+void keysInCalendar(StyledDateEdit* edit, Qt::Key move, int times, Qt::Key last) {
+    QTableView* view = openCalendar(edit);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(view, move);
+    QTest::keyClick(view, last);
+}
+
 const char kEarlier[] = "Line 63105: an earlier entry's line";
 const char kRecalculated[] = "recalculated";
 
@@ -520,6 +529,12 @@ TEST(DateEntryWays, EachWayInIsReadOnceAsTheEntryEnds) {
          day(6, 16), "2021/06/16", kRecalculated},
         {"the calendar", QDate(), [](ScrolledSch12&, StyledDateEdit* e) { pickFromCalendar(e, day(8, 20)); },
          day(8, 20), "2021/08/20", kRecalculated},
+        {"the calendar's days passed with the arrow keys, then Escape", day(6, 15),
+         [](ScrolledSch12&, StyledDateEdit* e) { keysInCalendar(e, Qt::Key_Right, 3, Qt::Key_Escape); }, day(6, 15),
+         "2021/06/15", kEarlier},
+        {"the calendar's days passed with the arrow keys, then Return", day(6, 15),
+         [](ScrolledSch12&, StyledDateEdit* e) { keysInCalendar(e, Qt::Key_Right, 3, Qt::Key_Return); }, day(6, 18),
+         "2021/06/18", kRecalculated},
         {"Return in a date nobody typed in", day(6, 15),
          [](ScrolledSch12& s, StyledDateEdit* e) {
              tabInto(s, e);

@@ -301,8 +301,10 @@ bool StyledDateEdit::onCalendarButton(const QPoint& pos) const {
 void StyledDateEdit::mousePressEvent(QMouseEvent* event) {
     if (!calendarPopup() || onCalendarButton(event->pos())) {
         m_focusedByClick = false;
-        if (calendarPopup())
+        if (calendarPopup()) {
             endEntry(true);
+            takePickedDaysOnly();
+        }
         QDateTimeEdit::mousePressEvent(event);
         showCalendarInRange();
         return;
@@ -315,6 +317,14 @@ void StyledDateEdit::mousePressEvent(QMouseEvent* event) {
     else if (event->button() == Qt::LeftButton)
         lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(lineEdit()->mapFrom(this, event->pos())));
     m_focusedByClick = false;
+}
+
+// The calendar gives the edit the day the user picks (a click, or Return): the days its
+// selection passes on the way there, by the arrow keys, are none, and closing
+// the calendar without a pick leaves the date. The popup would set each of them in passing.
+void StyledDateEdit::takePickedDaysOnly() {
+    QWidget* popup = calendarWidget()->parentWidget();
+    disconnect(popup, SIGNAL(newDateSelected(QDate)), this, SLOT(setDate(QDate)));
 }
 
 // The wheel over an edit the user is not in scrolls the page it stands on.

@@ -20,7 +20,8 @@
 // A step (the arrows, the wheel, the menu's Step up and Step down) first takes the typed
 // text, then moves the part of the date the cursor is in (year, month or day) by one; a step
 // that would leave the range changes nothing, and a blank edit's first step goes to the
-// range's first day, or to January 1 of the tax year. The calendar offers the range's days.
+// range's first day, or to January 1 of the tax year. The calendar offers the range's days, and
+// gives the edit the day picked from it (a click, or Return), not those passed on the way.
 // Tab, or a click that brings the focus, selects the whole text, the cursor at its end: a date
 // typed next replaces it, and the arrows step its day. A click beside the calendar button
 // never steps the date. The wheel steps
@@ -77,6 +78,7 @@ private:
     QDate firstDay() const;
     bool onCalendarButton(const QPoint& pos) const;
     void showCalendarInRange();
+    void takePickedDaysOnly();
 
     QDate m_first;
     QDate m_last;
