@@ -319,9 +319,9 @@ void StyledDateEdit::mousePressEvent(QMouseEvent* event) {
     m_focusedByClick = false;
 }
 
-// The calendar gives the edit the day the user picks (a click, or Return): the days its
-// selection passes on the way there, by the arrow keys, are none, and closing
-// the calendar without a pick leaves the date. The popup would set each of them in passing.
+// The calendar gives the edit the day the user picks (a click, or Return), not the days its
+// arrow keys pass on the way there, which the popup would set each in turn; closing the
+// calendar without a pick leaves the date.
 void StyledDateEdit::takePickedDaysOnly() {
     QWidget* popup = calendarWidget()->parentWidget();
     disconnect(popup, SIGNAL(newDateSelected(QDate)), this, SLOT(setDate(QDate)));
