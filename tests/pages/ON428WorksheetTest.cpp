@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,58 @@ TEST_F(ON428WorksheetPages, TheDialogStoresAcceptedEntriesAndFreesItsPages) {
     for (const QPointer<PpgWizardPage>& shownPage : shownPages)
         EXPECT_TRUE(shownPage.isNull());
     EXPECT_TRUE(m_page1.findChildren<QDialog*>().isEmpty());
+}
+
+// In a worksheet dialog, as on a page, each entry replaces the status line at once: a refused
+// amount says why and the corrected amount clears it, as does a tick; the focus passing
+// through an edit leaves the line. (Return in the dialog is its OK's key.)
+TEST_F(ON428WorksheetPages, EachEntryInTheDialogReplacesTheStatusLine) {
+    m_page1.associate();
+    m_page2.associate();
+    NoticeRecorder notices;
+    const QString earlier = QStringLiteral("Line 58440: an earlier entry's line");
+    const auto amount = [](QDialog& dialog, const char* name) {
+        auto* edit = dialog.findChild<DoubleLineEdit*>(QString::fromLatin1(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit->lineEdit();
+    };
+    const auto shownActive = [](QDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    };
+    const auto typeAndTab = [](QLineEdit* edit, const char* text) {
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    };
+
+    BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
+        shownActive(dialog);
+        QLineEdit* expenses = amount(dialog, "m_dExpenses_1");
+        QLineEdit* reimbursements = amount(dialog, "m_dReimbursements_1");
+        typeAndTab(expenses, "abc");
+        EXPECT_EQ(notices.line.toStdString(), R"(Child 1: "abc" is not an amount)");
+        typeAndTab(expenses, "5,000");
+        EXPECT_EQ(notices.line, QString());
+        BaseTaxPage::noticeEntry(earlier);
+        expenses->setFocus();
+        reimbursements->setFocus();
+        expenses->setFocus();
+        EXPECT_EQ(notices.line, earlier);
+        dialog.reject();
+    });
+    m_page1.ShowWorksheetEditDlg(58330, 0);
+
+    BaseTaxPage::setWorksheetDialogRunner([&](QDialog& dialog) {
+        shownActive(dialog);
+        BaseTaxPage::noticeEntry(earlier);
+        QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("fld_ws5844_claim")), Qt::LeftButton);
+        EXPECT_EQ(notices.line, QString());
+        dialog.reject();
+    });
+    m_page2.ShowWorksheetEditDlg(58440, 0);
+    BaseTaxPage::setWorksheetDialogRunner(nullptr);
 }
 
 // The caregiver worksheet's dialog shows the titles of all its pages, none behind the tab

@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -19,10 +20,12 @@ constexpr int kRateDecimals = 4;
 
 QString numbered(const char* base, int number) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(number); }
 
+// A click on a box is an entry: it clears the status line, as on a form page.
 QCheckBox* checkBox(QWidget* page, const QString& name, const QString& caption) {
     auto* box = new StyledCheckBox(page);
     box->setObjectName(name);
     box->setText(caption);
+    QObject::connect(box, &QCheckBox::clicked, page, [] { BaseTaxPage::noticeEntry(QString()); });
     return box;
 }
 
@@ -95,11 +98,20 @@ DoubleLineEdit* WorksheetPage::entry(const QString& name, double& value) {
             value = typed;
     };
     m_members.back().refusal = [edit] { return entryRefusal(edit); };
-    // Said at once, as on a form page; the dialog takes no OK while an entry is refused.
-    connect(edit, &DoubleLineEdit::editingFinished, this, [edit] {
-        const QString refusal = entryRefusal(edit);
-        if (!refusal.isEmpty())
-            BaseTaxPage::noticeEntry(refusal);
+    // As on a form page, each entry says at once what became of it, in place of what the line
+    // said: a refusal, or nothing (a corrected entry clears the refusal it replaces). The text
+    // the last entry ended with tells an entry from the focus passing through. The dialog
+    // takes no OK while an entry is refused.
+    auto finished = std::make_shared<QString>();
+    m_members.back().show = [edit, &value, finished] {
+        edit->showAmount(value);
+        *finished = edit->text();
+    };
+    connect(edit, &DoubleLineEdit::editingFinished, this, [edit, finished] {
+        if (edit->text() == *finished)
+            return;
+        *finished = edit->text();
+        BaseTaxPage::noticeEntry(entryRefusal(edit));
     });
     return edit;
 }
