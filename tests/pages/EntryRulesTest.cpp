@@ -420,7 +420,8 @@ TEST(AmountEntry, FocusInAndOutWithoutTypingStoresNothing) {
 
 // --- Dates ---------------------------------------------------------------------------------
 
-// On ON(S12) a date typed into a blank invoice date is stored; deleting it stores no date.
+// On ON(S12) a date typed into a blank invoice date is stored; deleting it and ending the entry
+// stores no date.
 TEST(DateEntry, TypedIntoABlankEditAndCleared) {
     ShownPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12> shown;
     auto* edit = shown.child<StyledDateEdit>("fld_date_1");
@@ -434,8 +435,11 @@ TEST(DateEntry, TypedIntoABlankEditAndCleared) {
     EXPECT_EQ(shown.form.fld_date_1.m_value, QDate(2021, 5, 17));
     ASSERT_EQ(changes.fields.size(), 1u);
 
+    // Deleting the whole text clears the date when the entry ends, not before.
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(shown.form.fld_date_1.m_value, QDate(2021, 5, 17));
+    QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_TRUE(edit->isBlank());
     EXPECT_FALSE(shown.form.fld_date_1.m_value.isValid());
 }
