@@ -123,13 +123,6 @@ QCheckBox* WorksheetPage::shownFlag(const QString& name, const QString& caption,
     return box;
 }
 
-QCheckBox* WorksheetPage::flag(const QString& name, const QString& caption, bool& value) {
-    QCheckBox* box = shownFlag(name, caption, value);
-    box->setEnabled(true);
-    m_members.back().store = [box, &value] { value = box->isChecked(); };
-    return box;
-}
-
 QCheckBox* WorksheetPage::flag(const QString& name, const QString& caption, CBoolField& value) {
     QCheckBox* box = checkBox(this, name, caption);
     keep([box, &value] { box->setChecked(value.isSet()); }, [box, &value] { value = box->isChecked() ? 1 : 0; });

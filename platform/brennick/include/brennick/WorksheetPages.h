@@ -48,8 +48,7 @@ protected:
     DoubleLineEdit* entry(const QString& name, double& value);
     // An amount the form or the calculation sets: shown, not edited.
     DoubleLineEdit* shown(const QString& name, const double& value, int decimals = 2);
-    // A yes/no entry, as a plain flag or as a check-box field of the worksheet.
-    QCheckBox* flag(const QString& name, const QString& caption, bool& value);
+    // A yes/no entry: a check-box field of the worksheet.
     QCheckBox* flag(const QString& name, const QString& caption, CBoolField& value);
     // A yes/no the form sets: shown, not edited.
     QCheckBox* shownFlag(const QString& name, const QString& caption, const bool& value);
