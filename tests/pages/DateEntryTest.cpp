@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -65,19 +67,37 @@ struct ScrolledSch12 {
         static_cast<CDateField*>(form.findField(QStringLiteral("fld_date_%1").arg(row)))->m_value = day;
         page->GetDataFromDoc();
     }
-    // Wheel notches (positive: away from the user) with the pointer over the widget's middle,
-    // delivered as the window system delivers them: to the child under the pointer, which may
-    // take the focus from them, and on to its parents while ignored.
-    static void wheel(QWidget* widget, int notches) {
-        QPoint at(widget->width() / 2, widget->height() / 2);
-        QWidget* under = widget->childAt(at) ? widget->childAt(at) : widget;
-        at = under->mapFrom(widget, at);
+    // Wheel notches (positive: away from the user) with the pointer moved onto the widget's
+    // middle, delivered as the window system delivers them: to the child under the pointer,
+    // which may take the focus from them, and on to its parents while ignored.
+    static void wheel(QWidget* widget, int notches) { wheelUnderPointer(widget->window(), pointOnto(widget), notches); }
+    // Puts the pointer on the widget's middle as the user does: in sight (the page scrolled to
+    // it), moved there from beside the point (so that the window system moves it even where an
+    // earlier case left it). Answers the pointer's place on the screen.
+    static QPoint pointOnto(QWidget* widget) {
+        for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(parent))
+                area->ensureWidgetVisible(widget);
+        const QPoint middle(widget->width() / 2, widget->height() / 2);
+        QTest::mouseMove(widget, middle + QPoint(1, 0));
+        QTest::mouseMove(widget, middle);
+        return widget->mapToGlobal(middle);
+    }
+    // Notches at a pointer that stays where it is, each to the child of the window under it
+    // then (a scrolled page brings others there); answers the widgets that got them.
+    static std::vector<QWidget*> wheelUnderPointer(QWidget* window, const QPoint& pointer, int notches) {
+        std::vector<QWidget*> reached;
         for (int i = 0; i < std::abs(notches); ++i) {
-            QWheelEvent event(at, under->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWidget* under = window->childAt(window->mapFromGlobal(pointer));
+            under = under ? under : window;
+            const QPoint at = under->mapFromGlobal(pointer);
+            QWheelEvent event(at, pointer, QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QSpontaneKeyEvent::setSpontaneous(&event);
             QApplication::instance()->notify(under, &event);
+            reached.push_back(under);
         }
+        return reached;
     }
 };
 
@@ -598,6 +618,26 @@ TEST(DateEntryWheel, ScrollsThePageUnlessTheDateHasTheFocus) {
     EXPECT_EQ(shown.form.fld_date_3.m_value, QDate(2021, 12, 31));
     EXPECT_EQ(edit->text(), QStringLiteral("2021/12/31"));
     EXPECT_EQ(shown.changes.fields.size(), 1u);
+}
+
+// The page scrolled by the wheel brings the date the user is in under the pointer, which never
+// moved onto it: the notches that reach it go on scrolling the page, and its date stays.
+TEST(DateEntryWheel, AFocusedDateScrolledUnderThePointerIsNotStepped) {
+    ScrolledSch12 shown;
+    shown.store(4, QDate(2021, 6, 15));
+    StyledDateEdit* inUse = shown.date(4);
+    inUse->setFocus();
+    QTest::keyClick(inUse, Qt::Key_End);  // on the day, which a notch could step
+    QScrollBar* bar = shown.area.verticalScrollBar();
+    const QPoint pointer = ScrolledSch12::pointOnto(shown.date(1));
+    const int before = bar->value();
+    const std::vector<QWidget*> reached = ScrolledSch12::wheelUnderPointer(&shown.area, pointer, -12);
+    ASSERT_TRUE(std::any_of(reached.begin(), reached.end(), [&](QWidget* w) { return inUse->isAncestorOf(w); }));
+    EXPECT_TRUE(inUse->hasFocus());
+    EXPECT_EQ(shown.form.fld_date_4.m_value, QDate(2021, 6, 15));
+    EXPECT_EQ(inUse->text(), QStringLiteral("2021/06/15"));
+    EXPECT_TRUE(shown.changes.fields.empty());
+    EXPECT_GT(bar->value(), before);
 }
 
 // The rule is the edit's own: a date edit given no focus policy by its page takes no focus

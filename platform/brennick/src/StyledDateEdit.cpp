@@ -327,9 +327,12 @@ void StyledDateEdit::takePickedDaysOnly() {
     disconnect(popup, SIGNAL(newDateSelected(QDate)), this, SLOT(setDate(QDate)));
 }
 
-// The wheel over an edit the user is not in scrolls the page it stands on.
+// The wheel over an edit the user is not in scrolls the page it stands on, and so does the
+// wheel over the edit the user is in when the page's scrolling brought it under the pointer:
+// the pointer then never entered it (the window system says so when the pointer moves), and a
+// page scrolled on past its dates would step the one in use, a date nobody chose.
 void StyledDateEdit::wheelEvent(QWheelEvent* event) {
-    if (hasFocus())
+    if (hasFocus() && underMouse())
         QDateTimeEdit::wheelEvent(event);
     else
         event->ignore();

@@ -24,9 +24,9 @@
 // gives the edit the day picked from it (a click, or Return), not those passed on the way.
 // Tab, or a click that brings the focus, selects the whole text, the cursor at its end: a date
 // typed next replaces it, and the arrows step its day. A click beside the calendar button
-// never steps the date. The wheel steps
-// the date only while the edit has the focus (otherwise it scrolls the page), and the edit
-// takes no focus from the wheel. Like Qt's spin boxes, it takes no drop.
+// never steps the date. The wheel steps the date only while the edit has the focus and the
+// pointer was moved onto it (otherwise it scrolls the page, also when the page's scrolling
+// brings the edit under the pointer), and the edit takes no focus from the wheel. Like Qt's spin boxes, it takes no drop.
 class StyledDateEdit : public QDateTimeEdit {
     Q_OBJECT
 public:
