@@ -38,32 +38,41 @@ using namespace ways;
 
 // A page bound, filled from its form and shown in an active window, so that the focus moves
 // as it does for a user; in a scroll area where the host's scrolling takes part (the wheel).
+// The window goes as a whole, the page with it, as the host's window closes.
 struct ShownPage {
     std::unique_ptr<CTaxData_Form> form;
-    std::unique_ptr<QScrollArea> area;  // before the page, which it holds: the page goes first
-    std::unique_ptr<BaseTaxPage> page;
+    std::unique_ptr<QWidget> window;  // the page, or the scroll area holding it
+    BaseTaxPage* page = nullptr;
 };
 
 template <typename Page, typename Form>
-ShownPage showPage() {
+ShownPage boundPage() {
     ShownPage shown{std::make_unique<Form>(), nullptr, nullptr};
-    shown.page = std::make_unique<Page>(1, shown.form.get(), nullptr);
-    shown.page->associate();
-    shown.page->GetDataFromDoc();
+    auto page = std::make_unique<Page>(1, shown.form.get(), nullptr);
+    page->associate();
+    page->GetDataFromDoc();
+    shown.page = page.get();
+    shown.window = std::move(page);
+    return shown;
+}
+
+template <typename Page, typename Form>
+ShownPage showPage() {
+    ShownPage shown = boundPage<Page, Form>();
     shown.page->show();
-    QApplication::setActiveWindow(shown.page.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(shown.page.get()));
+    QApplication::setActiveWindow(shown.page);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shown.page));
     return shown;
 }
 
 // The page in a short scroll area, as the host shows it, so that the page scrolls.
 template <typename Page, typename Form>
 ShownPage showScrolledPage() {
-    ShownPage shown{std::make_unique<Form>(), std::make_unique<QScrollArea>(), nullptr};
-    shown.page = std::make_unique<Page>(1, shown.form.get(), nullptr);
-    shown.page->associate();
-    shown.page->GetDataFromDoc();
-    EXPECT_TRUE(showScrolled(*shown.area, shown.page.get(), QSize(900, 300)));
+    ShownPage shown = boundPage<Page, Form>();
+    auto area = std::make_unique<QScrollArea>();
+    shown.window.release();  // the area holds the page from here
+    EXPECT_TRUE(showScrolled(*area, shown.page, QSize(900, 300)));
+    shown.window = std::move(area);
     return shown;
 }
 
