@@ -1,8 +1,9 @@
 // The invoice dates of Schedule ON(S12) driven as a user drives them, on the page inside a
-// scroll area as the host shows it: every way into a date's text is read once, when the entry
-// ends, and stored or refused and said; a step moves the part of the date the cursor is in and
-// stays within 2021; the wheel over a date the user is not in scrolls the page; a click beside
-// the calendar button changes nothing.
+// scroll area as the host shows it: the wheel over a date the user is not in scrolls the page;
+// a click beside the calendar button changes nothing; a typed date is stored or refused with
+// why; no step leaves 2021. (Every way into a date's text stands in the table of the ways into
+// every kind of edit, EntryWaysTest.cpp.)
+#include "EntryWays.h"
 #include "PageTestSupport.h"
 
 #include "engine/forms/TaxData_ON_Sch12.h"
@@ -12,24 +13,15 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QClipboard>
-#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpontaneKeyEvent>
-#include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -47,13 +39,7 @@ struct ScrolledSch12 {
     ScrolledSch12() {
         page->associate();
         page->GetDataFromDoc();
-        // As the host lays a page out: at least at its own size, scrolled where the area is smaller.
-        area.setWidgetResizable(true);
-        area.setWidget(page);
-        area.resize(900, 300);
-        area.show();
-        QApplication::setActiveWindow(&area);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&area));
+        EXPECT_TRUE(ways::showScrolled(area, page, QSize(900, 300)));
         away()->setFocus();
     }
     StyledDateEdit* date(int row) {
@@ -67,532 +53,7 @@ struct ScrolledSch12 {
         static_cast<CDateField*>(form.findField(QStringLiteral("fld_date_%1").arg(row)))->m_value = day;
         page->GetDataFromDoc();
     }
-    // Wheel notches (positive: away from the user) with the pointer moved onto the widget's
-    // middle, delivered as the window system delivers them: to the child under the pointer,
-    // which may take the focus from them, and on to its parents while ignored.
-    static void wheel(QWidget* widget, int notches) { wheelUnderPointer(widget->window(), pointOnto(widget), notches); }
-    // Puts the pointer on the widget's middle as the user does: in sight (the page scrolled to
-    // it), moved there from beside the point (so that the window system moves it even where an
-    // earlier case left it). Answers the pointer's place on the screen.
-    static QPoint pointOnto(QWidget* widget) {
-        for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(parent))
-                area->ensureWidgetVisible(widget);
-        const QPoint middle(widget->width() / 2, widget->height() / 2);
-        QTest::mouseMove(widget, middle + QPoint(1, 0));
-        QTest::mouseMove(widget, middle);
-        return widget->mapToGlobal(middle);
-    }
-    // Notches at a pointer that stays where it is, each to the child of the window under it
-    // then (a scrolled page brings others there); answers the widgets that got them.
-    static std::vector<QWidget*> wheelUnderPointer(QWidget* window, const QPoint& pointer, int notches) {
-        std::vector<QWidget*> reached;
-        for (int i = 0; i < std::abs(notches); ++i) {
-            QWidget* under = window->childAt(window->mapFromGlobal(pointer));
-            under = under ? under : window;
-            const QPoint at = under->mapFromGlobal(pointer);
-            QWheelEvent event(at, pointer, QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QSpontaneKeyEvent::setSpontaneous(&event);
-            QApplication::instance()->notify(under, &event);
-            reached.push_back(under);
-        }
-        return reached;
-    }
 };
-
-// --- The ways into a date's text ----------------------------------------------------------
-
-QLineEdit* textOf(StyledDateEdit* edit) { return edit->findChild<QLineEdit*>(); }
-
-// The focus by Tab from the widget before.
-void tabInto(ScrolledSch12& shown, StyledDateEdit* edit) {
-    shown.away()->setFocus();
-    edit->setFocus(Qt::TabFocusReason);
-}
-
-void press(StyledDateEdit* edit, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(edit, key, modifiers);
-}
-
-// A press and release of a button at the middle of the edit's text (which brings the focus).
-void clickText(StyledDateEdit* edit, Qt::MouseButton button = Qt::LeftButton) {
-    QLineEdit* text = textOf(edit);
-    QTest::mouseClick(text, button, Qt::NoModifier, QPoint(text->width() / 2, text->height() / 2));
-}
-
-// The offscreen platform deactivates the window as a popup closes, where a window system keeps
-// it active and gives the focus back from the popup: while it lives, the window is made active
-// again and the edit keeps the focus throughout.
-class KeptActive : public QObject {
-public:
-    explicit KeptActive(QWidget* edit) : m_edit(edit) { edit->installEventFilter(this); }
-    ~KeptActive() override {
-        QApplication::setActiveWindow(m_edit->window());
-        m_edit->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::FocusOut &&
-               static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
-    }
-
-private:
-    QWidget* m_edit;
-};
-
-// Chooses an action of the edit's context menu by its caption ("Paste", "Select All", "Step
-// up"), as a user does: highlighted, then Return.
-void chooseFromMenu(StyledDateEdit* edit, const QString& caption) {
-    const KeptActive active(edit);
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions()) {
-            const QString text = action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
-            if (!chosen && text == caption && action->isEnabled()) {
-                menu->setActiveAction(action);
-                chosen = true;
-            }
-        }
-        if (chosen)
-            QTest::keyClick(menu, Qt::Key_Return);
-        else
-            menu->close();
-    });
-    const QPoint at(5, edit->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-    QApplication::sendEvent(edit, &event);
-    EXPECT_TRUE(chosen) << caption.toStdString();
-}
-
-void pasteFromMenu(StyledDateEdit* edit, const char* text) {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
-    chooseFromMenu(edit, QStringLiteral("Paste"));
-}
-
-// The X selection pasted with the middle button (only where the platform keeps one).
-void pasteSelection(StyledDateEdit* edit, const char* text) {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text), QClipboard::Selection);
-    clickText(edit, Qt::MiddleButton);
-}
-
-// A text dragged onto the edit's middle and dropped, as the window system delivers a drop: to
-// the widget under the pointer that takes drops, or to its nearest parent that does.
-void dropOn(StyledDateEdit* edit, const char* text) {
-    QWidget* target = textOf(edit);
-    while (target && !target->acceptDrops())
-        target = target->isWindow() ? nullptr : target->parentWidget();
-    if (!target)
-        return;
-    QMimeData data;
-    data.setText(QString::fromUtf8(text));
-    const QPoint at = target->mapFrom(edit, QPoint(edit->width() / 2, edit->height() / 2));
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
-void commitFromInputMethod(StyledDateEdit* edit, const char* text) {
-    QInputMethodEvent event;
-    event.setCommitString(QString::fromUtf8(text));
-    QApplication::sendEvent(edit, &event);
-}
-
-// The calendar the edit's button opens, and its table of days.
-QTableView* openCalendar(StyledDateEdit* edit) {
-    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 5, edit->height() / 2));
-    QCalendarWidget* calendar = edit->calendarWidget();
-    EXPECT_TRUE(calendar && calendar->isVisible());
-    return calendar ? calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")) : nullptr;
-}
-
-// A day picked with the mouse from the calendar.
-void pickFromCalendar(StyledDateEdit* edit, const QDate& day) {
-    QTableView* view = openCalendar(edit);
-    ASSERT_NE(view, nullptr);
-    edit->calendarWidget()->setCurrentPage(day.year(), day.month());
-    // Below the row of day names and right of the week numbers, the month's days follow its 1st.
-    QModelIndex cell;
-    bool inMonth = false;
-    for (int row = 1; row < view->model()->rowCount() && !cell.isValid(); ++row)
-        for (int column = 1; column < view->model()->columnCount() && !cell.isValid(); ++column) {
-            const QModelIndex index = view->model()->index(row, column);
-            inMonth = inMonth || index.data().toInt() == 1;
-            if (inMonth && index.data().toInt() == day.day())
-                cell = index;
-        }
-    ASSERT_TRUE(cell.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
-}
-
-// Keys pressed in the calendar: its selection moved, then `last` (Return picks, Escape closes).
-void keysInCalendar(StyledDateEdit* edit, Qt::Key move, int times, Qt::Key last) {
-    QTableView* view = openCalendar(edit);
-    ASSERT_NE(view, nullptr);
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(view, move);
-    QTest::keyClick(view, last);
-}
-
-const char kEarlier[] = "Line 63105: an earlier entry's line";
-const char kRecalculated[] = "recalculated";
-
-// The host's part: a stored change recalculates the return, which adds its own word to the
-// status line after what the entry said.
-struct Recalculation {
-    Recalculation() {
-        BaseTaxPage::setDocumentChangedHandler([this](BaseTaxPage&, CField*) {
-            ++runs;
-            BaseTaxPage::addEntryNotice(QString::fromLatin1(kRecalculated));
-        });
-    }
-    ~Recalculation() { BaseTaxPage::setDocumentChangedHandler(nullptr); }
-    int runs = 0;
-};
-
-using Driver = std::function<void(ScrolledSch12&, StyledDateEdit*)>;
-
-struct Way {
-    const char* how;
-    QDate before;  // invalid: blank
-    Driver enter;
-    QDate stored;
-    const char* shown;  // the edit's text afterwards, blanks around it aside
-    std::string line;   // the status line afterwards; it held kEarlier before
-    bool needsSelection = false;  // the platform must keep an X selection
-};
-
-QDate day(int month, int dayOfMonth) { return QDate(2021, month, dayOfMonth); }
-
-std::string notADate(const char* typed) {
-    return std::string("Row 4 date on final invoice: \"") + typed + "\" is not a date in the format yyyy/MM/dd";
-}
-
-std::string notIn2021(const char* typed) {
-    return std::string("Row 4 date on final invoice: \"") + typed + "\" is not in 2021, the year of this return";
-}
-
-// Row 4's date, entered every way a user has: each row asserts the stored field, the text the
-// edit shows and the status line, and that a stored change ran one recalculation.
-TEST(DateEntryWays, EachWayInIsReadOnceAsTheEntryEnds) {
-    const std::string refused1301 = notADate("2021/13/01");
-    const Way ways[] = {
-        {"typed after Tab, Tab", QDate(),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/06/15");
-             press(e, Qt::Key_Tab);
-         },
-         day(6, 15), "2021/06/15", kRecalculated},
-        {"typed after a click into a stored date, Return", day(6, 15),
-         [](ScrolledSch12&, StyledDateEdit* e) {
-             clickText(e);
-             QTest::keyClicks(e, "2021/07/09");
-             press(e, Qt::Key_Return);
-         },
-         day(7, 9), "2021/07/09", kRecalculated},
-        {"typed as the file writes it, Return", QDate(),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021-09-03");
-             press(e, Qt::Key_Return);
-         },
-         day(9, 3), "2021/09/03", kRecalculated},
-        {"typed as the file writes the stored date, Return", day(9, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021-09-03");
-             press(e, Qt::Key_Return);
-         },
-         day(9, 3), "2021/09/03", ""},
-        {"typed and refused, Return", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/13/01");
-             press(e, Qt::Key_Return);
-         },
-         day(3, 3), "2021/13/01", refused1301},
-        {"ctrl+V, Return", QDate(),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("2021/06/15"));
-             tabInto(s, e);
-             press(e, Qt::Key_V, Qt::ControlModifier);
-             press(e, Qt::Key_Return);
-         },
-         day(6, 15), "2021/06/15", kRecalculated},
-        {"the menu's Select All and Paste, Return", day(3, 3),
-         [](ScrolledSch12&, StyledDateEdit* e) {
-             clickText(e);
-             press(e, Qt::Key_End);
-             chooseFromMenu(e, QStringLiteral("Select All"));
-             pasteFromMenu(e, "2021/06/15");
-             press(e, Qt::Key_Return);
-         },
-         day(6, 15), "2021/06/15", kRecalculated},
-        {"the menu's Paste into a blank date, page hidden", QDate(),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             clickText(e);
-             pasteFromMenu(e, "15/06/2021");
-             s.page->hide();
-         },
-         QDate(), "", notADate("15/06/2021")},
-        {"the menu's Select All and Delete, Tab", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_End);
-             chooseFromMenu(e, QStringLiteral("Select All"));
-             chooseFromMenu(e, QStringLiteral("Delete"));
-             press(e, Qt::Key_Tab);
-         },
-         QDate(), "", kRecalculated},
-        {"ctrl+A and Delete, then a refused date, Tab", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_A, Qt::ControlModifier);
-             press(e, Qt::Key_Delete);
-             QTest::keyClicks(e, "2021/13/01");
-             press(e, Qt::Key_Tab);
-         },
-         day(3, 3), "2021/03/03", refused1301},
-        {"cut whole, typed, page hidden", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_A, Qt::ControlModifier);
-             press(e, Qt::Key_X, Qt::ControlModifier);
-             QTest::keyClicks(e, "2021/06/15");
-             s.page->hide();
-         },
-         day(6, 15), "2021/06/15", kRecalculated},
-        {"cut whole, page hidden", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_A, Qt::ControlModifier);
-             press(e, Qt::Key_X, Qt::ControlModifier);
-             s.page->hide();
-         },
-         QDate(), "", kRecalculated},
-        {"a character beyond the Basic Multilingual Plane, page hidden", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUtf8("\U0001F600"), Qt::NoModifier);
-             s.page->hide();
-         },
-         day(3, 3), "2021/03/03", notADate("??")},
-        {"the middle button into a blank date, Return", QDate(),
-         [](ScrolledSch12&, StyledDateEdit* e) {
-             pasteSelection(e, "2021/06/15");
-             press(e, Qt::Key_Return);
-         },
-         day(6, 15), "2021/06/15", kRecalculated, true},
-        {"the middle button, a date of 2020, Return", QDate(),
-         [](ScrolledSch12&, StyledDateEdit* e) {
-             pasteSelection(e, "2020/06/15");
-             press(e, Qt::Key_Return);
-         },
-         QDate(), "2020/06/15", notIn2021("2020/06/15"), true},
-        {"a drop on the edit the user is in (it takes none), Return", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             dropOn(e, "2021/06/15");
-             press(e, Qt::Key_Return);
-         },
-         day(3, 3), "2021/03/03", kEarlier},
-        {"a drop on an edit the user is not in (it takes none)", day(3, 3),
-         [](ScrolledSch12&, StyledDateEdit* e) { dropOn(e, "2021/06/15"); }, day(3, 3), "2021/03/03", kEarlier},
-        {"an input method, Return", QDate(),
-         [](ScrolledSch12&, StyledDateEdit* e) {
-             clickText(e);
-             commitFromInputMethod(e, "2021/06/15");
-             press(e, Qt::Key_Return);
-         },
-         day(6, 15), "2021/06/15", kRecalculated},
-        {"an input method, page hidden", QDate(),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             clickText(e);
-             commitFromInputMethod(e, "2021/6/5");
-             s.page->hide();
-         },
-         QDate(), "", notADate("2021/6/5")},
-        {"ctrl+Z after a refusal brings back the date typed over, Tab", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/13/01");
-             press(e, Qt::Key_Return);
-             press(e, Qt::Key_Z, Qt::ControlModifier);
-             press(e, Qt::Key_Tab);
-         },
-         day(3, 3), "2021/03/03", refused1301},
-        {"ctrl+Z after a taken date reaches no earlier text, Tab", QDate(),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/06/15");
-             press(e, Qt::Key_Return);
-             press(e, Qt::Key_Z, Qt::ControlModifier);
-             press(e, Qt::Key_Tab);
-         },
-         day(6, 15), "2021/06/15", kRecalculated},
-        {"ctrl+shift+Z after leaving reaches no earlier text, Return", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/13/01");
-             press(e, Qt::Key_Z, Qt::ControlModifier);
-             press(e, Qt::Key_Tab);
-             tabInto(s, e);
-             press(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-             press(e, Qt::Key_Return);
-         },
-         day(3, 3), "2021/03/03", kEarlier},
-        {"ctrl+Z, then ctrl+shift+Z, Return", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/07/09");
-             press(e, Qt::Key_Z, Qt::ControlModifier);
-             press(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-             press(e, Qt::Key_Return);
-         },
-         day(7, 9), "2021/07/09", kRecalculated},
-        {"Backspace over the day, typed, Return", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_End);
-             press(e, Qt::Key_Backspace, Qt::NoModifier, 2);
-             QTest::keyClicks(e, "16");
-             press(e, Qt::Key_Return);
-         },
-         day(6, 16), "2021/06/16", kRecalculated},
-        {"Delete over the month, typed, Tab", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_Home);
-             press(e, Qt::Key_Right, Qt::NoModifier, 5);
-             press(e, Qt::Key_Delete, Qt::NoModifier, 2);
-             QTest::keyClicks(e, "07");
-             press(e, Qt::Key_Tab);
-         },
-         day(7, 15), "2021/07/15", kRecalculated},
-        {"Up after a date typed into a blank: its day", QDate(),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/06/15");
-             press(e, Qt::Key_Up);
-         },
-         day(6, 16), "2021/06/16", kRecalculated},
-        {"Up after a typed date the step would take out of 2021", QDate(),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/12/31");
-             press(e, Qt::Key_Up);
-         },
-         day(12, 31), "2021/12/31", kRecalculated},
-        {"Up after a refused text", day(3, 3),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2021/13/01");
-             press(e, Qt::Key_Up);
-         },
-         day(3, 3), "2021/13/01", refused1301},
-        {"Down on the day of a stored date", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_End);
-             press(e, Qt::Key_Down);
-         },
-         day(6, 14), "2021/06/14", kRecalculated},
-        {"Up after Tab: the day", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_Up);
-         },
-         day(6, 16), "2021/06/16", kRecalculated},
-        {"Up on the year: 2022 is not the return's year", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_Home);
-             press(e, Qt::Key_Up);
-         },
-         day(6, 15), "2021/06/15", kEarlier},
-        {"the wheel after a click into the date: the day", day(6, 15),
-         [](ScrolledSch12&, StyledDateEdit* e) {
-             clickText(e);
-             ScrolledSch12::wheel(e, -1);
-         },
-         day(6, 14), "2021/06/14", kRecalculated},
-        {"Up on the day of December 31", day(12, 31),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_End);
-             press(e, Qt::Key_Up);
-         },
-         day(12, 31), "2021/12/31", kEarlier},
-        {"the wheel on the month of the date the user is in", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_Home);
-             press(e, Qt::Key_Right, Qt::NoModifier, 5);
-             ScrolledSch12::wheel(e, 1);
-         },
-         day(7, 15), "2021/07/15", kRecalculated},
-        {"the wheel over a date the user is not in", day(6, 15),
-         [](ScrolledSch12&, StyledDateEdit* e) { ScrolledSch12::wheel(e, 1); }, day(6, 15), "2021/06/15", kEarlier},
-        {"the menu's Step up on the day", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_End);
-             chooseFromMenu(e, QStringLiteral("Step up"));
-         },
-         day(6, 16), "2021/06/16", kRecalculated},
-        {"the calendar", QDate(), [](ScrolledSch12&, StyledDateEdit* e) { pickFromCalendar(e, day(8, 20)); },
-         day(8, 20), "2021/08/20", kRecalculated},
-        {"the calendar's days passed with the arrow keys, then Escape", day(6, 15),
-         [](ScrolledSch12&, StyledDateEdit* e) { keysInCalendar(e, Qt::Key_Right, 3, Qt::Key_Escape); }, day(6, 15),
-         "2021/06/15", kEarlier},
-        {"the calendar's days passed with the arrow keys, then Return", day(6, 15),
-         [](ScrolledSch12&, StyledDateEdit* e) { keysInCalendar(e, Qt::Key_Right, 3, Qt::Key_Return); }, day(6, 18),
-         "2021/06/18", kRecalculated},
-        {"Return in a date nobody typed in", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_Return);
-         },
-         day(6, 15), "2021/06/15", kEarlier},
-        {"Tab through a date", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             press(e, Qt::Key_Tab);
-         },
-         day(6, 15), "2021/06/15", kEarlier},
-        {"typed, then Escape, Tab", day(6, 15),
-         [](ScrolledSch12& s, StyledDateEdit* e) {
-             tabInto(s, e);
-             QTest::keyClicks(e, "2019");
-             press(e, Qt::Key_Escape);
-             press(e, Qt::Key_Tab);
-         },
-         day(6, 15), "2021/06/15", kEarlier},
-    };
-    const bool keepsSelection = QGuiApplication::clipboard()->supportsSelection();
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.how);
-        if (way.needsSelection && !keepsSelection)
-            continue;  // offscreen: no X selection to paste
-        ScrolledSch12 shown;
-        shown.store(4, way.before);
-        Recalculation recalculation;
-        BaseTaxPage::noticeEntry(QString::fromLatin1(kEarlier));
-        StyledDateEdit* edit = shown.date(4);
-        way.enter(shown, edit);
-        EXPECT_EQ(shown.form.fld_date_4.m_value, way.stored);
-        EXPECT_EQ(edit->text().trimmed().toStdString(), way.shown);
-        EXPECT_EQ(shown.notices.line.toStdString(), way.line);
-        EXPECT_EQ(recalculation.runs, way.stored != way.before ? 1 : 0);
-    }
-}
 
 // --- The wheel ------------------------------------------------------------------------------
 
@@ -605,7 +66,7 @@ TEST(DateEntryWheel, ScrollsThePageUnlessTheDateHasTheFocus) {
     ASSERT_GT(bar->maximum(), 0);
     StyledDateEdit* edit = shown.date(3);
     ASSERT_FALSE(edit->hasFocus());
-    ScrolledSch12::wheel(edit, -3);
+    ways::wheel(edit, -3);
     EXPECT_FALSE(edit->hasFocus());
     EXPECT_EQ(shown.form.fld_date_3.m_value, QDate(2021, 12, 30));
     EXPECT_EQ(edit->text(), QStringLiteral("2021/12/30"));
@@ -614,7 +75,7 @@ TEST(DateEntryWheel, ScrollsThePageUnlessTheDateHasTheFocus) {
 
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_End);
-    ScrolledSch12::wheel(edit, 3);
+    ways::wheel(edit, 3);
     EXPECT_EQ(shown.form.fld_date_3.m_value, QDate(2021, 12, 31));
     EXPECT_EQ(edit->text(), QStringLiteral("2021/12/31"));
     EXPECT_EQ(shown.changes.fields.size(), 1u);
@@ -629,9 +90,9 @@ TEST(DateEntryWheel, AFocusedDateScrolledUnderThePointerIsNotStepped) {
     inUse->setFocus();
     QTest::keyClick(inUse, Qt::Key_End);  // on the day, which a notch could step
     QScrollBar* bar = shown.area.verticalScrollBar();
-    const QPoint pointer = ScrolledSch12::pointOnto(shown.date(1));
+    const QPoint pointer = ways::pointOnto(shown.date(1));
     const int before = bar->value();
-    const std::vector<QWidget*> reached = ScrolledSch12::wheelUnderPointer(&shown.area, pointer, -12);
+    const std::vector<QWidget*> reached = ways::wheelUnderPointer(&shown.area, pointer, -12);
     ASSERT_TRUE(std::any_of(reached.begin(), reached.end(), [&](QWidget* w) { return inUse->isAncestorOf(w); }));
     EXPECT_TRUE(inUse->hasFocus());
     EXPECT_EQ(shown.form.fld_date_4.m_value, QDate(2021, 6, 15));
@@ -658,7 +119,7 @@ TEST(DateEntryWheel, TheEditTakesNoFocusFromTheWheel) {
     QApplication::setActiveWindow(&area);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     other->setFocus();
-    ScrolledSch12::wheel(edit, -2);
+    ways::wheel(edit, -2);
     EXPECT_FALSE(edit->hasFocus());
     EXPECT_EQ(edit->date(), QDate(2021, 6, 15));
     EXPECT_GT(area.verticalScrollBar()->value(), 0);
@@ -698,10 +159,10 @@ TEST(DateEntryClick, TheFocusingClickSelectsTheWholeText) {
     ScrolledSch12 shown;
     shown.store(2, QDate(2021, 6, 15));
     StyledDateEdit* edit = shown.date(2);
-    clickText(edit);
-    EXPECT_EQ(textOf(edit)->selectedText(), QStringLiteral("2021/06/15"));
-    clickText(edit);
-    EXPECT_FALSE(textOf(edit)->hasSelectedText());
+    ways::click(edit);
+    EXPECT_EQ(ways::textLine(edit)->selectedText(), QStringLiteral("2021/06/15"));
+    ways::click(edit);
+    EXPECT_FALSE(ways::textLine(edit)->hasSelectedText());
 }
 
 // --- Typed dates ----------------------------------------------------------------------------
