@@ -418,6 +418,28 @@ TEST(AmountEntry, FocusInAndOutWithoutTypingStoresNothing) {
     EXPECT_EQ(changes.fields.size(), 1u);
 }
 
+// A page deleted while the user is in one of its amounts (its window still open) takes
+// nothing from the amount: the amount being destroyed no longer reports the end of its entry
+// to a page that is going too.
+TEST(AmountEntry, APageDeletedWhileAnAmountIsInUseTakesNothing) {
+    TaxData_ON_Credit form;
+    QWidget window;
+    auto* page = new TaxForm_ON_Credit_tab1(1, &form, &window);
+    page->associate();
+    page->GetDataFromDoc();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* edit = childOf<DoubleLineEdit>(*page, "fld_63100");
+    edit->setFocus();
+    ASSERT_TRUE(edit->lineEdit()->hasFocus());
+    QTest::keyClicks(edit->lineEdit(), QStringLiteral("500"));
+    ChangeRecorder changes;
+    delete page;
+    EXPECT_EQ(form.fld_63100.m_value, 0.0);
+    EXPECT_TRUE(changes.fields.empty());
+}
+
 // --- Dates ---------------------------------------------------------------------------------
 
 // On ON(S12) a date typed into a blank invoice date is stored; deleting it and ending the entry

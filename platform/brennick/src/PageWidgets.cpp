@@ -77,6 +77,10 @@ DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QWidget(parent), m_edit(new Am
     connect(m_edit, &QLineEdit::editingFinished, this, &DoubleLineEdit::editingFinished);
 }
 
+// The line is deleted after this edit, as its child: losing the focus as it goes, it would end
+// its entry through an amount edit that is no longer one.
+DoubleLineEdit::~DoubleLineEdit() { m_edit->disconnect(this); }
+
 void DoubleLineEdit::setWorksheetId(int lineCode) {
     m_worksheetId = lineCode;
     if (!m_worksheetButton) {

@@ -23,6 +23,7 @@ class DoubleLineEdit : public QWidget {
     Q_OBJECT
 public:
     explicit DoubleLineEdit(QWidget* parent);
+    ~DoubleLineEdit() override;
 
     virtual void setWorksheetId(int lineCode);
     int worksheetId() const { return m_worksheetId; }
