@@ -370,7 +370,7 @@ const std::vector<WayIn>& waysIn() {
          "2021-03-03"},
         {"date", "a character beyond the Basic Multilingual Plane, page hidden",
          tabbedInto(hiddenAfter({typed("\U0001F600")})), "2021-03-03", "2021/03/03",
-         R"("??" is not a date in the format yyyy/MM/dd)", "2021-03-03"},
+         "\"\U0001F600\" is not a date in the format yyyy/MM/dd", "2021-03-03"},
         {"date", "the middle button into a blank date, Return", fromElsewhere(entered({middle("2021/06/15", 0)})),
          "2021-06-15", "2021/06/15", kCleared, kBlank, true},
         {"date", "the middle button, a date of 2020, Return", fromElsewhere(entered({middle("2020/06/15", 0)})), "",
